@@ -1,0 +1,12 @@
+# hello_compiler_flags: the language level and warnings every target of this
+# project builds with. Targets link it PRIVATE, so nothing leaks to consumers.
+# CMAKE_COMPILE_WARNING_AS_ERROR=ON turns the warnings into errors.
+
+add_library(hello_compiler_flags INTERFACE)
+target_compile_features(hello_compiler_flags INTERFACE cxx_std_17)
+
+set(hello_gcc_like "$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>")
+set(hello_msvc "$<COMPILE_LANG_AND_ID:CXX,MSVC>")
+target_compile_options(hello_compiler_flags INTERFACE
+    "$<${hello_gcc_like}:$<BUILD_INTERFACE:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion;-Wsign-conversion;-Wcast-qual;-Wformat=2;-Wundef;-Wold-style-cast>>"
+    "$<${hello_msvc}:$<BUILD_INTERFACE:/W4>>")
