@@ -10,3 +10,9 @@ set(hello_msvc "$<COMPILE_LANG_AND_ID:CXX,MSVC>")
 target_compile_options(hello_compiler_flags INTERFACE
     "$<${hello_gcc_like}:$<BUILD_INTERFACE:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion;-Wsign-conversion;-Wcast-qual;-Wformat=2;-Wundef;-Wold-style-cast>>"
     "$<${hello_msvc}:$<BUILD_INTERFACE:/W4>>")
+
+# MinGW: link GCC's own runtime statically, so that the programs and DLLs need
+# only what Windows itself ships (KERNEL32.dll and msvcrt.dll).
+if(MINGW)
+    target_link_options(hello_compiler_flags INTERFACE -static-libgcc -static-libstdc++)
+endif()

@@ -13,7 +13,7 @@
 #   args-options   option-like arguments
 #   args-empty     empty arguments
 #   args-bytes     non-UTF-8 bytes, a newline, printf directives, escapes
-#   args-many      thousands of arguments
+#   args-many      2000 arguments (Windows caps a command line at 32767 characters)
 #   env-empty      an empty environment
 #   stdin-closed   standard input closed
 #   stdin-noise    standard input full of random bytes
@@ -62,7 +62,7 @@ args-empty) run "$@" '' '' '' ;;
 args-bytes)
     run "$@" "$(printf '\377\376\200')" "$(printf 'two\nlines')" \
         '%s%n%d%x' "$(printf '\033[2J\007')" ' ' ;;
-args-many) run "$@" $(seq -f 'argument-%g' 4000) ;;
+args-many) run "$@" $(seq -f 'argument-%g' 2000) ;;
 env-empty) run env -i "$@" ;;
 stdin-closed) run "$@" <&- ;;
 stdin-noise)
