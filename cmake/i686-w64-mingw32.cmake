@@ -12,12 +12,12 @@ set(hello_windows_packages "g++-mingw-w64-i686 wine wine32:i386 (after dpkg --ad
 find_program(HELLO_MINGW_CXX NAMES ${hello_triple}-g++)
 find_program(HELLO_WINE NAMES wine)
 find_program(HELLO_WINESERVER NAMES wineserver)
-find_program(HELLO_ENV NAMES env REQUIRED)
+find_program(HELLO_ENV NAMES env)
 # Debian splits Wine: without wine32:i386 there is no 32-bit loader.
 if(HELLO_WINE AND IS_DIRECTORY /usr/lib/wine AND NOT EXISTS /usr/lib/wine/wine)
     set(HELLO_WINE HELLO_WINE-NOTFOUND)
 endif()
-if(NOT HELLO_MINGW_CXX OR NOT HELLO_WINE OR NOT HELLO_WINESERVER)
+if(NOT HELLO_MINGW_CXX OR NOT HELLO_WINE OR NOT HELLO_WINESERVER OR NOT HELLO_ENV)
     message(FATAL_ERROR
         "The windows-x86 build needs the MinGW-w64 cross compiler and 32-bit "
         "Wine. On Debian, install: ${hello_windows_packages}")
