@@ -11,8 +11,29 @@ target_compile_options(hello_compiler_flags INTERFACE
     "$<${hello_gcc_like}:$<BUILD_INTERFACE:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion;-Wsign-conversion;-Wcast-qual;-Wformat=2;-Wundef;-Wold-style-cast>>"
     "$<${hello_msvc}:$<BUILD_INTERFACE:/W4>>")
 
+# Link only the shared libraries a binary uses. The code needs the C library
+# alone; without this, some drivers (clang's) load libstdc++, libm and
+# libgcc_s at every start-up for nothing.
+include(CheckLinkerFlag)
+if(NOT WIN32)
+    check_linker_flag(CXX "LINKER:--as-needed" HELLO_LINKER_AS_NEEDED)
+    if(HELLO_LINKER_AS_NEEDED)
+        target_link_options(hello_compiler_flags INTERFACE "LINKER:--as-needed")
+    endif()
+endif()
+
 # MinGW: link GCC's own runtime statically, so that the programs and DLLs need
 # only what Windows itself ships (KERNEL32.dll and msvcrt.dll).
 if(MINGW)
     target_link_options(hello_compiler_flags INTERFACE -static-libgcc -static-libstdc++)
+endif()
+
+# AddressSanitizer and UndefinedBehaviorSanitizer (the sanitize preset). Any
+# report ends the program with a failure.
+option(HELLO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(HELLO_SANITIZE)
+    set(hello_sanitize_flags
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(hello_compiler_flags INTERFACE ${hello_sanitize_flags})
+    target_link_options(hello_compiler_flags INTERFACE ${hello_sanitize_flags})
 endif()
