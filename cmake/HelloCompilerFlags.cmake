@@ -11,15 +11,19 @@ target_compile_options(hello_compiler_flags INTERFACE
     "$<${hello_gcc_like}:$<BUILD_INTERFACE:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion;-Wsign-conversion;-Wcast-qual;-Wformat=2;-Wundef;-Wold-style-cast>>"
     "$<${hello_msvc}:$<BUILD_INTERFACE:/W4>>")
 
-# Link only the shared libraries a binary uses. The code needs the C library
-# alone; without this, some drivers (clang's) load libstdc++, libm and
-# libgcc_s at every start-up for nothing.
+# Start-up cost on ELF platforms. --as-needed links only the shared libraries
+# a binary uses: the code needs the C library alone, and without it some
+# drivers (clang's) load libstdc++, libm and libgcc_s at every start for
+# nothing. -O1 sizes the dynamic symbol hash table for fast lookups.
 include(CheckLinkerFlag)
 if(NOT WIN32)
-    check_linker_flag(CXX "LINKER:--as-needed" HELLO_LINKER_AS_NEEDED)
-    if(HELLO_LINKER_AS_NEEDED)
-        target_link_options(hello_compiler_flags INTERFACE "LINKER:--as-needed")
-    endif()
+    foreach(flag IN ITEMS --as-needed -O1)
+        string(MAKE_C_IDENTIFIER "HELLO_LINKER${flag}" result)
+        check_linker_flag(CXX "LINKER:${flag}" ${result})
+        if(${result})
+            target_link_options(hello_compiler_flags INTERFACE "LINKER:${flag}")
+        endif()
+    endforeach()
 endif()
 
 # MinGW: link GCC's own runtime statically, so that the programs and DLLs need

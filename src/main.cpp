@@ -1,6 +1,7 @@
 #include "other3.h"
 #include "otherModule.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,22 +9,22 @@
 
 namespace {
 
-// Pushes buffered output to the system and tells whether all of it got there.
-// On failure, reports once on standard error, with the system's reason when
-// the failing call gave one.
-bool outputReached()
+// Closes standard output, which flushes it, and tells whether all of the
+// output reached the system. If not, reports once on standard error, with the
+// system's reason when the failing call gave one.
+bool closeOutput()
 {
+    const bool failedEarlier = std::ferror(stdout) != 0;
     errno = 0;
-    const bool flushed = std::fflush(stdout) == 0;
-    const int reason = flushed ? 0 : errno;
-    if (flushed && std::ferror(stdout) == 0) {
+    // stdout is the C library's own stream, not memory that we own.
+    const bool closed = std::fclose(stdout) == 0; // NOLINT(cppcoreguidelines-owning-memory)
+    const int reason = closed ? 0 : errno;
+    if (closed && !failedEarlier) {
         return true;
     }
-    if (reason != 0) {
-        std::fprintf(stderr, "hello: write error: %s\n", std::strerror(reason));
-    } else {
-        std::fputs("hello: write error\n", stderr);
-    }
+    // The report is the last thing left to do: if it fails too, so be it.
+    (void)std::fprintf(stderr, "hello: write error%s%s\n", reason != 0 ? ": " : "",
+                       reason != 0 ? std::strerror(reason) : "");
     return false;
 }
 
@@ -31,8 +32,17 @@ bool outputReached()
 
 int main()
 {
+    // Standard output gets a buffer of main's own, closed before the buffer
+    // goes out of scope. The C library then allocates nothing and asks nothing
+    // of the device, and the transcript leaves in one write. The buffer is left
+    // uninitialised: the library writes each byte before reading it, and
+    // clearing 8 KiB would cost more than the rest of the run. Should setvbuf
+    // fail, stdout simply keeps a buffer of its own.
+    std::array<char, BUFSIZ> buffer; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    (void)std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
+
     functionA();
     functionB(22);
     std::puts("Hello world!");
-    return outputReached() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return closeOutput() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
