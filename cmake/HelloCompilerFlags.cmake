@@ -11,19 +11,39 @@ target_compile_options(hello_compiler_flags INTERFACE
     "$<${hello_gcc_like}:$<BUILD_INTERFACE:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion;-Wsign-conversion;-Wcast-qual;-Wformat=2;-Wundef;-Wold-style-cast>>"
     "$<${hello_msvc}:$<BUILD_INTERFACE:/W4>>")
 
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+
+# Adds to hello_compiler_flags each compiler option given that the compiler
+# accepts.
+function(hello_compile_options_if_accepted)
+    foreach(flag IN LISTS ARGN)
+        string(MAKE_C_IDENTIFIER "HELLO_CXX_FLAG${flag}" accepted)
+        check_cxx_compiler_flag("${flag}" ${accepted})
+        if(${accepted})
+            target_compile_options(hello_compiler_flags INTERFACE "${flag}")
+        endif()
+    endforeach()
+endfunction()
+
+# Adds to hello_compiler_flags each linker option given (as the linker spells
+# it) that the toolchain accepts.
+function(hello_link_options_if_accepted)
+    foreach(flag IN LISTS ARGN)
+        string(MAKE_C_IDENTIFIER "HELLO_LINKER_FLAG${flag}" accepted)
+        check_linker_flag(CXX "LINKER:${flag}" ${accepted})
+        if(${accepted})
+            target_link_options(hello_compiler_flags INTERFACE "LINKER:${flag}")
+        endif()
+    endforeach()
+endfunction()
+
 # Start-up cost on ELF platforms. --as-needed links only the shared libraries
 # a binary uses: the code needs the C library alone, and without it some
 # drivers (clang's) load libstdc++, libm and libgcc_s at every start for
 # nothing. -O1 sizes the dynamic symbol hash table for fast lookups.
-include(CheckLinkerFlag)
 if(NOT WIN32)
-    foreach(flag IN ITEMS --as-needed -O1)
-        string(MAKE_C_IDENTIFIER "HELLO_LINKER${flag}" result)
-        check_linker_flag(CXX "LINKER:${flag}" ${result})
-        if(${result})
-            target_link_options(hello_compiler_flags INTERFACE "LINKER:${flag}")
-        endif()
-    endforeach()
+    hello_link_options_if_accepted(--as-needed -O1)
 endif()
 
 # MinGW: link GCC's own runtime statically, so that the programs and DLLs need
