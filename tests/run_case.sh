@@ -17,7 +17,8 @@
 #   env-empty      an empty environment
 #   stdin-closed   standard input closed
 #   stdin-noise    standard input full of random bytes
-# Cases that expect status 1 and one "hello: write error[: reason]" line:
+# Cases that expect status 1 and one "hello: write error[: reason]" line (the
+# reason required when REASON_REQUIRED=1 is in the environment):
 #   stdout-full    stdout is /dev/full
 #   stdout-closed  stdout closed
 #   pipe-ignored   COMMAND puts stdout on a broken pipe; SIGPIPE ignored
@@ -92,7 +93,9 @@ write-error)
     lines=$(wc -l <"$err")
     [ "$lines" -eq 1 ] && [ "$(tail -c 1 "$err" | od -An -c)" = '  \n' ] ||
         fail "standard error is not exactly one line"
-    grep -Eqx "hello: write error(: .+)?$eol" "$err" ||
+    reason='(: .+)?'
+    [ "${REASON_REQUIRED:-0}" = 1 ] && reason=': .+'
+    grep -Eqx "hello: write error$reason$eol" "$err" ||
         fail "standard error is not a write error report"
     grep -q Success "$err" && fail "the reported reason is a success"
     ;;
