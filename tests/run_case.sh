@@ -91,8 +91,9 @@ transcript)
 write-error)
     [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
     lines=$(wc -l <"$err")
-    [ "$lines" -eq 1 ] && [ "$(tail -c 1 "$err" | od -An -c)" = '  \n' ] ||
+    if [ "$lines" -ne 1 ] || [ "$(tail -c 1 "$err" | od -An -c)" != '  \n' ]; then
         fail "standard error is not exactly one line"
+    fi
     reason='(: .+)?'
     [ "${REASON_REQUIRED:-0}" = 1 ] && reason=': .+'
     grep -Eqx "hello: write error$reason$eol" "$err" ||
@@ -100,8 +101,9 @@ write-error)
     grep -q Success "$err" && fail "the reported reason is a success"
     ;;
 sigpipe)
-    [ "$status" -gt 128 ] && [ "$(kill -l "$status")" = PIPE ] ||
+    if [ "$status" -le 128 ] || [ "$(kill -l "$status")" != PIPE ]; then
         fail "exit status $status, expected death by SIGPIPE"
+    fi
     [ -s "$err" ] && fail "standard error is not empty"
     ;;
 esac
