@@ -10,6 +10,10 @@ set(hello_msvc "$<COMPILE_LANG_AND_ID:CXX,MSVC>")
 target_compile_options(hello_compiler_flags INTERFACE
     "$<${hello_gcc_like}:$<BUILD_INTERFACE:-Wall;-Wextra;-Wpedantic;-Wshadow;-Wconversion;-Wsign-conversion;-Wcast-qual;-Wformat=2;-Wundef;-Wold-style-cast>>"
     "$<${hello_msvc}:$<BUILD_INTERFACE:/W4>>")
+# MSVC's C4996 calls standard functions such as strerror unsafe and offers
+# non-portable replacements; this code keeps to the standard ones.
+target_compile_definitions(hello_compiler_flags INTERFACE
+    "$<${hello_msvc}:$<BUILD_INTERFACE:_CRT_SECURE_NO_WARNINGS>>")
 
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
