@@ -57,11 +57,21 @@ if(MINGW)
 endif()
 
 # AddressSanitizer and UndefinedBehaviorSanitizer (the sanitize preset). Any
-# report ends the program with a failure.
+# report ends the program with a failure. The flags are checked first, so a
+# compiler without them stops the configure with a message, not the build.
 option(HELLO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(HELLO_SANITIZE)
     set(hello_sanitize_flags
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    set(CMAKE_REQUIRED_LINK_OPTIONS ${hello_sanitize_flags})
+    check_cxx_compiler_flag("${hello_sanitize_flags}" HELLO_SANITIZERS_WORK)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    if(NOT HELLO_SANITIZERS_WORK)
+        message(FATAL_ERROR
+            "HELLO_SANITIZE=ON: ${CMAKE_CXX_COMPILER} cannot build and link with "
+            "${hello_sanitize_flags} (on Debian the runtimes come with gcc; for "
+            "clang install libclang-rt-dev of its version).")
+    endif()
     target_compile_options(hello_compiler_flags INTERFACE ${hello_sanitize_flags})
     target_link_options(hello_compiler_flags INTERFACE ${hello_sanitize_flags})
 endif()

@@ -32,13 +32,12 @@ bool closeOutput()
 
 int main()
 {
-    // Standard output gets a buffer of main's own, closed before the buffer
-    // goes out of scope. The C library then allocates nothing and asks nothing
-    // of the device, and the transcript leaves in one write. The buffer is left
-    // uninitialised: the library writes each byte before reading it, and
-    // clearing 8 KiB would cost more than the rest of the run. Should setvbuf
-    // fail, stdout simply keeps a buffer of its own.
-    std::array<char, BUFSIZ> buffer; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    // Standard output gets a buffer of its own, so that the C library
+    // allocates nothing and asks nothing of the device, and the transcript
+    // leaves in one write. Static storage: it outlives every use the stream can
+    // make of it, whatever path ends the program. Should setvbuf fail, stdout
+    // simply keeps a buffer of its own.
+    static std::array<char, BUFSIZ> buffer;
     (void)std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
 
     functionA();

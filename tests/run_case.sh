@@ -6,7 +6,12 @@
 #
 # COMMAND is the program, or an emulator followed by the program. GOLDEN is the
 # output expected when the run succeeds; its line end (LF or CR LF) is also the
-# one expected on standard error.
+# one expected on standard error. Exit status 77 means the case cannot run
+# here (the reason is printed).
+#
+# Environment:
+#   REASON_REQUIRED=1  a write error must give the system's reason
+#   STDOUT_FAULT       the stdout_fault helper, for the pipe and fsize cases
 #
 # Cases that expect GOLDEN on stdout, empty stderr and status 0:
 #   plain          no changes
@@ -17,13 +22,23 @@
 #   env-empty      an empty environment
 #   stdin-closed   standard input closed
 #   stdin-noise    standard input full of random bytes
-# Cases that expect status 1 and one "hello: write error[: reason]" line (the
-# reason required when REASON_REQUIRED=1 is in the environment):
-#   stdout-full    stdout is /dev/full
-#   stdout-closed  stdout closed
-#   pipe-ignored   COMMAND puts stdout on a broken pipe; SIGPIPE ignored
-# Case that expects death by SIGPIPE and empty stderr:
-#   pipe           COMMAND puts stdout on a broken pipe
+# Cases that expect status 1 and one "hello: write error: <reason>" line whose
+# reason names the fault (the reason may be missing unless REASON_REQUIRED=1):
+#   stdout-full      stdout is /dev/full
+#   stdout-closed    stdout closed
+#   stdout-readonly  stdout open for reading only
+#   stdout-fsize     a file-size limit of 32 bytes, SIGXFSZ ignored
+#   pipe-full        stdout a full non-blocking pipe
+#   pipe-ignored     stdout a pipe without a reader, SIGPIPE ignored
+#   inject-eio, inject-enospc, inject-eintr, inject-eagain, inject-ebadf
+#                    strace makes the write to stdout fail with that error
+#   inject-epipe-ignored  ... with EPIPE, SIGPIPE ignored
+#   inject-close     strace makes closing stdout fail with EIO
+# Cases that expect death by SIGPIPE and empty stderr:
+#   pipe             stdout a pipe without a reader
+#   inject-epipe     strace makes the write fail with EPIPE and sends SIGPIPE
+# Case that expects a non-zero status and nothing on stderr:
+#   inject-stderr    strace makes the writes to stdout and to stderr fail
 
 set -u
 
@@ -36,12 +51,18 @@ trap 'rm -rf "$work"' EXIT
 out=$work/stdout
 err=$work/stderr
 : >"$out"
+: >"$err"
 
 cr=$(printf '\r')
 eol=''
 if grep -q "$cr" "$golden"; then
     eol=$cr
 fi
+
+skip() {
+    printf 'SKIPPED: %s\n' "$*"
+    exit 77
+}
 
 # Runs the command with stdout and stderr captured; sets status.
 run() {
@@ -55,7 +76,33 @@ run_stdout_elsewhere() {
     status=$?
 }
 
+# Runs the command with its stdout on a real fault set up by the helper;
+# stdout and stderr are the caller's.
+run_fault() {
+    [ -n "${STDOUT_FAULT:-}" ] || { echo "run_case.sh: STDOUT_FAULT is not set" >&2; exit 2; }
+    "$STDOUT_FAULT" "$@"
+    status=$?
+}
+
+# inject TRACED-PATH... -- STRACE-INJECTION COMMAND...: runs the command under
+# strace, with the injection applied only to calls on the paths given.
+inject() {
+    command -v strace >/dev/null || skip "strace is not installed"
+    strace -qq -o /dev/null true 2>/dev/null || skip "strace cannot trace here (ptrace refused)"
+    paths=
+    while [ "$1" != -- ]; do
+        paths="$paths -P $1"
+        shift
+    done
+    shift
+    injection=$1
+    shift
+    # shellcheck disable=SC2086 # $paths is a list of strace options
+    run strace -qq -o /dev/null $paths -e inject="$injection" "$@"
+}
+
 expect=transcript
+reason=
 case $case_name in
 plain) run "$@" ;;
 args-options) run "$@" --help -h -v --version -- - --=x -0 /? ;;
@@ -69,12 +116,32 @@ stdin-closed) run "$@" <&- ;;
 stdin-noise)
     head -c 65536 /dev/urandom >"$work/noise"
     run "$@" <"$work/noise" ;;
-stdout-full) expect=write-error; run_stdout_elsewhere "$@" >/dev/full ;;
-stdout-closed) expect=write-error; run_stdout_elsewhere "$@" >&- ;;
-pipe-ignored) expect=write-error; trap '' PIPE; run "$@" ;;
-pipe) expect=sigpipe; run "$@" ;;
+stdout-full) reason='No space left on device'; run_stdout_elsewhere "$@" >/dev/full ;;
+stdout-closed) reason='Bad file descriptor'; run_stdout_elsewhere "$@" >&- ;;
+stdout-readonly) reason='Bad file descriptor'; run_stdout_elsewhere "$@" 1</dev/null ;;
+stdout-fsize)
+    # The limit holds for every file the program writes: stderr goes to a pipe.
+    reason='File too large'
+    { run_fault fsize 32 "$@" 2>&1 >"$out"; echo "$status" >"$work/status"; } | cat >"$err"
+    status=$(cat "$work/status") ;;
+pipe-full) reason='Resource temporarily unavailable'; run_fault full-pipe "$@" 2>"$err" ;;
+pipe-ignored) reason='Broken pipe'; trap '' PIPE; run_fault broken-pipe "$@" 2>"$err" ;;
+pipe) expect=sigpipe; run_fault broken-pipe "$@" 2>"$err" ;;
+inject-eio) reason='Input/output error|I/O error'; inject "$out" -- write:error=EIO "$@" ;;
+inject-enospc) reason='No space left on device'; inject "$out" -- write:error=ENOSPC "$@" ;;
+inject-eintr) reason='Interrupted system call'; inject "$out" -- write:error=EINTR "$@" ;;
+inject-eagain) reason='Resource temporarily unavailable'; inject "$out" -- write:error=EAGAIN "$@" ;;
+inject-ebadf) reason='Bad file descriptor'; inject "$out" -- write:error=EBADF "$@" ;;
+inject-epipe) expect=sigpipe; inject "$out" -- write:error=EPIPE:signal=SIGPIPE "$@" ;;
+inject-epipe-ignored)
+    reason='Broken pipe'
+    trap '' PIPE
+    inject "$out" -- write:error=EPIPE "$@" ;;
+inject-close) reason='Input/output error|I/O error'; inject "$out" -- close:error=EIO "$@" ;;
+inject-stderr) expect=silent-failure; inject "$out" "$err" -- write:error=EIO "$@" ;;
 *) echo "run_case.sh: unknown case '$case_name'" >&2; exit 2 ;;
 esac
+[ -n "$reason" ] && expect=write-error
 
 failed=0
 fail() {
@@ -90,14 +157,12 @@ transcript)
     ;;
 write-error)
     [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
-    lines=$(wc -l <"$err")
-    if [ "$lines" -ne 1 ] || [ "$(tail -c 1 "$err" | od -An -c)" != '  \n' ]; then
+    if [ "$(wc -l <"$err")" -ne 1 ] || [ "$(tail -c 1 "$err" | od -An -c)" != '  \n' ]; then
         fail "standard error is not exactly one line"
     fi
-    reason='(: .+)?'
-    [ "${REASON_REQUIRED:-0}" = 1 ] && reason=': .+'
-    grep -Eqx "hello: write error$reason$eol" "$err" ||
-        fail "standard error is not a write error report"
+    pattern="hello: write error: ($reason)"
+    [ "${REASON_REQUIRED:-0}" = 1 ] || pattern="hello: write error(: ($reason))?"
+    grep -Eqx "$pattern$eol" "$err" || fail "standard error does not match: $pattern"
     grep -q Success "$err" && fail "the reported reason is a success"
     ;;
 sigpipe)
@@ -106,11 +171,25 @@ sigpipe)
     fi
     [ -s "$err" ] && fail "standard error is not empty"
     ;;
+silent-failure)
+    [ "$status" -ne 0 ] || fail "exit status 0 after a lost transcript"
+    [ -s "$err" ] && fail "standard error is not empty"
+    ;;
 esac
 
-if [ "$failed" -ne 0 ]; then
-    echo "--- expected stdout:"; od -c "$golden"
-    echo "--- stdout:"; od -c "$out"
-    echo "--- stderr:"; od -c "$err"
-    exit 1
+[ "$failed" -eq 0 ] && exit 0
+
+# Line ends and trailing spaces made visible: $ ends a line, ^M is a carriage
+# return, and other control bytes show in ^ or M- notation.
+cat -A "$golden" >"$work/expected.shown"
+cat -A "$out" >"$work/stdout.shown"
+if [ "$expect" = transcript ]; then
+    echo "--- standard output: expected (-) and actual (+), \$ marks each line end"
+    diff -u --label expected --label actual "$work/expected.shown" "$work/stdout.shown"
+else
+    echo "--- standard output ($(wc -c <"$out") bytes), \$ marks each line end:"
+    printf '%s\n' "$(cat "$work/stdout.shown")"
 fi
+echo "--- standard error:"
+cat "$err"
+exit 1

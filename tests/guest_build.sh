@@ -1,0 +1,51 @@
+#!/bin/sh
+# Builds a parent project that takes hello in as a subproject, checks that it
+# got hello's targets but none of its tests or packaging, and runs its program,
+# which must write the transcript's second line.
+#
+# usage: guest_build.sh CMAKE HELLO_SOURCE BUILD_DIR TRANSCRIPT GENERATOR [CMAKE-OPTION...] -- [EMULATOR...]
+
+set -u
+cmake=$1
+source=$2
+build=$3
+transcript=$4
+generator=$5
+shift 5
+options=
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    options="$options$1
+"
+    shift
+done
+[ $# -gt 0 ] && shift
+here=$(dirname "$0")
+
+rm -rf "$build"
+log=$build.log
+# One option per line: they may hold spaces.
+if ! (
+    IFS='
+'
+    # shellcheck disable=SC2086 # $options is split at newlines only
+    "$cmake" -S "$here/guest" -B "$build" -G "$generator" -DHELLO_SOURCE_DIR="$source" $options &&
+        "$cmake" --build "$build"
+) >"$log" 2>&1; then
+    cat "$log"
+    echo "FAIL: the parent project does not build"
+    exit 1
+fi
+
+status=0
+for unwanted in CPackConfig.cmake hello/CTestTestfile.cmake hello/tests; do
+    if [ -e "$build/$unwanted" ]; then
+        echo "FAIL: the subproject made $unwanted in its parent's build"
+        status=1
+    fi
+done
+
+sed -n 2p "$transcript" >"$build/expected.txt"
+program=$build/guest
+[ -f "$program.exe" ] && program=$program.exe
+sh "$here/run_case.sh" plain "$build/expected.txt" "$@" "$program" || status=1
+exit $status
