@@ -50,6 +50,19 @@ if(NOT WIN32)
     hello_link_options_if_accepted(--as-needed -O1)
 endif()
 
+# HELLO_STATIC=ON links every program statically, C library included, so
+# that it loads nothing at start-up: a static PIE where the build makes PIEs
+# (HelloHardening), else a plain static program. CMake links a PIE with the
+# options below, placed after every other link option, so -static-pie has to
+# be among them: anywhere else CMake's own -pie, coming later, would win and
+# give a dynamically linked program.
+option(HELLO_STATIC "Link the programs statically, C library included" OFF)
+if(HELLO_STATIC AND NOT WIN32)
+    set(CMAKE_CXX_LINK_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} -static-pie)
+    target_link_options(hello_compiler_flags INTERFACE
+        "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:POSITION_INDEPENDENT_CODE>>>:-static>")
+endif()
+
 # MinGW: link GCC's own runtime statically, so that the programs and DLLs need
 # only what Windows itself ships (KERNEL32.dll and msvcrt.dll).
 if(MINGW)
@@ -60,6 +73,9 @@ endif()
 # report ends the program with a failure. The flags are checked first, so a
 # compiler without them stops the configure with a message, not the build.
 option(HELLO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(HELLO_SANITIZE AND HELLO_STATIC)
+    message(FATAL_ERROR "HELLO_SANITIZE=ON needs the sanitizers' shared runtime: not with HELLO_STATIC=ON.")
+endif()
 if(HELLO_SANITIZE)
     set(hello_sanitize_flags
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

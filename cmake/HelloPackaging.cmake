@@ -14,6 +14,12 @@ separately compiled modules.")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_STRIP_FILES ON)
 
+# A static build's archive runs on any Linux kernel of its architecture,
+# whatever its C library: its name says so.
+if(HELLO_STATIC AND NOT WIN32)
+    set(CPACK_SYSTEM_NAME "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}-static")
+endif()
+
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
 else()

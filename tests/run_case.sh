@@ -31,7 +31,7 @@
 #   pipe-full        stdout a full non-blocking pipe
 #   pipe-ignored     stdout a pipe without a reader, SIGPIPE ignored
 #   inject-eio, inject-enospc, inject-eintr, inject-eagain, inject-ebadf
-#                    strace makes the write to stdout fail with that error
+#                    strace makes the write (write or writev) to stdout fail
 #   inject-epipe-ignored  ... with EPIPE, SIGPIPE ignored
 #   inject-close     strace makes closing stdout fail with EIO
 # Cases that expect death by SIGPIPE and empty stderr:
@@ -127,18 +127,18 @@ stdout-fsize)
 pipe-full) reason='Resource temporarily unavailable'; run_fault full-pipe "$@" 2>"$err" ;;
 pipe-ignored) reason='Broken pipe'; trap '' PIPE; run_fault broken-pipe "$@" 2>"$err" ;;
 pipe) expect=sigpipe; run_fault broken-pipe "$@" 2>"$err" ;;
-inject-eio) reason='Input/output error|I/O error'; inject "$out" -- write:error=EIO "$@" ;;
-inject-enospc) reason='No space left on device'; inject "$out" -- write:error=ENOSPC "$@" ;;
-inject-eintr) reason='Interrupted system call'; inject "$out" -- write:error=EINTR "$@" ;;
-inject-eagain) reason='Resource temporarily unavailable'; inject "$out" -- write:error=EAGAIN "$@" ;;
-inject-ebadf) reason='Bad file descriptor'; inject "$out" -- write:error=EBADF "$@" ;;
-inject-epipe) expect=sigpipe; inject "$out" -- write:error=EPIPE:signal=SIGPIPE "$@" ;;
+inject-eio) reason='Input/output error|I/O error'; inject "$out" -- write,writev:error=EIO "$@" ;;
+inject-enospc) reason='No space left on device'; inject "$out" -- write,writev:error=ENOSPC "$@" ;;
+inject-eintr) reason='Interrupted system call'; inject "$out" -- write,writev:error=EINTR "$@" ;;
+inject-eagain) reason='Resource temporarily unavailable'; inject "$out" -- write,writev:error=EAGAIN "$@" ;;
+inject-ebadf) reason='Bad file descriptor'; inject "$out" -- write,writev:error=EBADF "$@" ;;
+inject-epipe) expect=sigpipe; inject "$out" -- write,writev:error=EPIPE:signal=SIGPIPE "$@" ;;
 inject-epipe-ignored)
     reason='Broken pipe'
     trap '' PIPE
-    inject "$out" -- write:error=EPIPE "$@" ;;
+    inject "$out" -- write,writev:error=EPIPE "$@" ;;
 inject-close) reason='Input/output error|I/O error'; inject "$out" -- close:error=EIO "$@" ;;
-inject-stderr) expect=silent-failure; inject "$out" "$err" -- write:error=EIO "$@" ;;
+inject-stderr) expect=silent-failure; inject "$out" "$err" -- write,writev:error=EIO "$@" ;;
 *) echo "run_case.sh: unknown case '$case_name'" >&2; exit 2 ;;
 esac
 [ -n "$reason" ] && expect=write-error

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Runs a static program in an empty root, a folder holding only the program,
+# under one case of run_case.sh: it needs no file of the system at all.
+#
+# usage: empty_root.sh CASE GOLDEN PROGRAM
+#
+# The root is entered with chroot(8) where that is allowed (root), else
+# with unshare(1) in a user namespace of its own. Where neither is allowed,
+# the test is skipped (status 77).
+
+set -u
+case_name=$1
+golden=$2
+program=$3
+
+# By full path: the env-empty case runs it with no PATH.
+chroot=$(command -v chroot)
+unshare=$(command -v unshare)
+if [ -n "$chroot" ] && "$chroot" / true 2>/dev/null; then
+    enter=$chroot
+elif [ -n "$unshare" ] && "$unshare" --map-root-user true 2>/dev/null; then
+    enter="$unshare --map-root-user --root"
+else
+    echo "SKIP: neither chroot nor a user namespace (unshare -r) is allowed here"
+    exit 77
+fi
+
+root=$(mktemp -d) || exit 2
+trap 'rm -rf "$root"' EXIT
+cp "$program" "$root/hello" || exit 2
+# shellcheck disable=SC2086 # $enter is the command and its options
+sh "$(dirname "$0")/run_case.sh" "$case_name" "$golden" $enter "$root" /hello
