@@ -15,6 +15,13 @@ target_compile_options(hello_compiler_flags INTERFACE
 target_compile_definitions(hello_compiler_flags INTERFACE
     "$<${hello_msvc}:$<BUILD_INTERFACE:_CRT_SECURE_NO_WARNINGS>>")
 
+# The code throws and catches nothing. Without exceptions, no code needs GCC's
+# unwinder at run time: on 32-bit Arm, whose unwind tables name its
+# personality routines, programs would otherwise load libgcc_s. Unwind tables
+# for debuggers stay where the platform makes them by default.
+target_compile_options(hello_compiler_flags INTERFACE
+    "$<${hello_gcc_like}:$<BUILD_INTERFACE:-fno-exceptions>>")
+
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 

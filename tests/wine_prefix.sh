@@ -2,8 +2,9 @@
 # Creates the Wine prefix that the tests run in, once, and quietly: Wine's
 # messages are shown only if creating it fails.
 #
-# usage: wine_prefix.sh PREFIX WINESERVER EMULATOR...
-# EMULATOR is the command that runs a Windows program in PREFIX.
+# usage: wine_prefix.sh PREFIX WINESERVER WINE...
+# WINE is the command that runs a Windows program in PREFIX, with Wine's error
+# messages on.
 
 set -u
 prefix=$1

@@ -1,0 +1,42 @@
+# The part that both Windows toolchain files share: Debian's MinGW-w64 cross
+# compiler for hello_triple, and Wine's loader hello_wine_loader (wine or
+# wine64), which runs the built programs (tests included) in a prefix of the
+# build's own, of architecture hello_wine_arch (win32 or win64). The including
+# file sets those, and hello_windows_packages, the Debian packages to install.
+
+set(CMAKE_SYSTEM_NAME Windows)
+
+find_program(HELLO_MINGW_CXX NAMES ${hello_triple}-g++)
+# Debian splits Wine: each architecture's loader, in /usr/lib/wine, comes in a
+# package of its own, and /usr/bin/wine starts the 32-bit one first, which
+# hands a 64-bit program on to the other. The programs run under their own.
+if(IS_DIRECTORY /usr/lib/wine)
+    find_program(HELLO_WINE NAMES ${hello_wine_loader} PATHS /usr/lib/wine NO_DEFAULT_PATH)
+else()
+    find_program(HELLO_WINE NAMES wine)
+endif()
+find_program(HELLO_WINESERVER NAMES wineserver)
+find_program(HELLO_ENV NAMES env)
+if(NOT HELLO_MINGW_CXX OR NOT HELLO_WINE OR NOT HELLO_WINESERVER OR NOT HELLO_ENV)
+    message(FATAL_ERROR
+        "The ${hello_triple} build needs the MinGW-w64 cross compiler and Wine "
+        "(${hello_wine_arch}). On Debian, install: ${hello_windows_packages}")
+endif()
+
+set(CMAKE_CXX_COMPILER "${HELLO_MINGW_CXX}")
+
+set(CMAKE_FIND_ROOT_PATH /usr/${hello_triple})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Wine runs each program in a prefix of the build's own, silent: no debug
+# channels, and no offer to install Mono or Gecko, which console programs do
+# not need. WINEARCH makes the prefix of the program's architecture when it is
+# created, and makes Wine refuse a prefix of the other one. The tests create
+# the prefix once, before the first program runs.
+set(HELLO_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
+set(HELLO_WINE_ENVIRONMENT
+    WINEPREFIX=${HELLO_WINEPREFIX} WINEARCH=${hello_wine_arch} WINEDLLOVERRIDES=mscoree,mshtml=)
+set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_ENV};${HELLO_WINE_ENVIRONMENT};WINEDEBUG=-all;${HELLO_WINE}")
