@@ -57,6 +57,24 @@ if(NOT WIN32)
     hello_link_options_if_accepted(--as-needed -O1)
 endif()
 
+# Reproducible builds: debug information and __FILE__ name the source and
+# build folders as "." (the build folder, maybe inside the source folder,
+# last, as the later option wins), and a Windows binary carries no link time.
+# Coverage data keep their paths (not -ffile-prefix-map), for gcov to find
+# the sources.
+check_cxx_compiler_flag("-fdebug-prefix-map=old=new;-fmacro-prefix-map=old=new"
+    HELLO_CXX_PREFIX_MAPS)
+if(HELLO_CXX_PREFIX_MAPS)
+    foreach(map IN ITEMS debug macro)
+        target_compile_options(hello_compiler_flags INTERFACE
+            "-f${map}-prefix-map=${PROJECT_SOURCE_DIR}=."
+            "-f${map}-prefix-map=${PROJECT_BINARY_DIR}=.")
+    endforeach()
+endif()
+if(WIN32)
+    hello_link_options_if_accepted(--no-insert-timestamp)
+endif()
+
 # HELLO_STATIC=ON links every program statically, C library included, so
 # that it loads nothing at start-up: a static PIE where the build makes PIEs
 # (HelloHardening), else a plain static program. CMake links a PIE with the

@@ -1,0 +1,48 @@
+# The documents installed with the program: the README everywhere; on Unix
+# the manual page hello(1), and the licence and changelog where Debian puts
+# them (share/doc/<package>/copyright, machine-readable, and changelog.gz);
+# on Windows the licence as it stands. The compressed files are made with
+# gzip -9n, which records no name or time, so two builds give the same bytes.
+
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(WIN32)
+    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    return()
+endif()
+
+set(hello_doc_dir "${PROJECT_BINARY_DIR}/doc")
+
+# copyright: the LICENSE text in Debian's copyright format.
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" hello_licence)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE")
+if(NOT hello_licence MATCHES "^MIT License\n\nCopyright \\(c\\) ([^\n]+)\n\n(.*[^\n])\n*$")
+    message(FATAL_ERROR "LICENSE: not the MIT licence with one copyright line")
+endif()
+set(HELLO_COPYRIGHT "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "\n\n" "\n.\n" hello_licence_text "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " hello_licence_text " ${hello_licence_text}")
+configure_file(packaging/copyright.in "${hello_doc_dir}/copyright" @ONLY)
+
+# The manual page carries the release's version and date.
+string(REPLACE "-" "\\-" hello_man_package "${HELLO_PACKAGE_NAME}")
+configure_file(doc/hello.1.in "${hello_doc_dir}/hello.1" @ONLY)
+
+find_program(HELLO_GZIP gzip REQUIRED)
+set(hello_gzipped "")
+foreach(pair IN ITEMS "${PROJECT_SOURCE_DIR}/packaging/changelog;changelog"
+                      "${hello_doc_dir}/hello.1;hello.1")
+    list(GET pair 0 source)
+    list(GET pair 1 name)
+    set(gzipped "${hello_doc_dir}/gz/${name}.gz")
+    add_custom_command(OUTPUT "${gzipped}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${hello_doc_dir}/gz"
+        COMMAND "${HELLO_GZIP}" -9n -c "${source}" > "${gzipped}"
+        DEPENDS "${source}"
+        VERBATIM)
+    list(APPEND hello_gzipped "${gzipped}")
+endforeach()
+add_custom_target(hello_documents ALL DEPENDS ${hello_gzipped})
+
+install(FILES "${hello_doc_dir}/copyright" "${hello_doc_dir}/gz/changelog.gz"
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES "${hello_doc_dir}/gz/hello.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

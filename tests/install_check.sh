@@ -1,0 +1,54 @@
+#!/bin/sh
+# Install check of a .deb, as root on a Debian system without the package:
+# installs it, runs hello from PATH (its transcript byte for byte), reads
+# its manual page, then removes and purges it and checks that the file
+# system holds the same files as before.
+#
+#   tests/install_check.sh PACKAGE.deb
+
+set -eu
+deb=$1
+golden=$(cd "$(dirname "$0")" && pwd)/golden/transcript.txt
+package=$(dpkg-deb -f "$deb" Package)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "install check: $*"
+    exit 1
+}
+
+# Every file and folder that a package could leave behind.
+snapshot() {
+    find /usr /etc /var/lib/dpkg/info /opt -xdev 2>/dev/null | LC_ALL=C sort >"$1"
+}
+
+case $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) in
+'' | not-installed) ;;
+*) fail "$package is on the system already" ;;
+esac
+snapshot "$work/before"
+
+dpkg -i "$deb" >/dev/null
+[ "$(command -v hello)" = /usr/bin/hello ] || fail "hello is not /usr/bin/hello"
+(cd / && env -i PATH=/usr/bin:/bin hello >"$work/out" 2>"$work/err") ||
+    fail "hello exited with status $?"
+cmp "$golden" "$work/out" || fail "hello's transcript differs"
+[ ! -s "$work/err" ] || fail "hello wrote to standard error"
+[ "$(man -w hello)" = /usr/share/man/man1/hello.1.gz ] || fail "man finds no hello(1)"
+env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings hello \
+    >"$work/man" 2>"$work/manerr"
+grep -q '^NAME' "$work/man" || fail "hello(1) does not render"
+[ ! -s "$work/manerr" ] || fail "hello(1) renders with warnings: $(cat "$work/manerr")"
+[ -f "/usr/share/doc/$package/copyright" ] || fail "no copyright file"
+
+dpkg -r "$package" >/dev/null
+snapshot "$work/removed"
+dpkg -P "$package" >/dev/null 2>&1 || fail "dpkg -P failed"
+snapshot "$work/purged"
+dpkg-query -W "$package" >/dev/null 2>&1 && fail "dpkg still knows $package"
+for state in removed purged; do
+    diff "$work/before" "$work/$state" >"$work/diff" ||
+        fail "files differ after the package is $state:$(echo; cat "$work/diff")"
+done
+echo "install check: $package installs, runs, has its manual page, and leaves nothing behind"

@@ -1,0 +1,94 @@
+#!/bin/sh
+# Reproducible builds: builds the commit checked out (HEAD) twice, from two
+# clones at different paths, each build differing in umask, time zone,
+# locale, user name and home, clock (the second runs under faketime, days
+# ahead) and, when run as root, the user itself (the second runs as nobody).
+# Then compares the artefacts of each configuration byte for byte and shows
+# diffoscope's report of any that differ. Exit status 1 if any differs.
+#
+#   tests/reproducible.sh [WORK-FOLDER]    (default: a new temporary folder)
+#
+# Every configuration is a preset (see CMakePresets.json), built without its
+# tests. Needs git, faketime, setpriv, fakeroot, what the presets need (musl,
+# MinGW-w64), and diffoscope for the reports.
+
+set -eu
+repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+work=${1:-$(mktemp -d)}
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+chmod 755 "$work"
+# The .tar.gz and .zip record the owner of the staged files: cpack runs
+# under fakeroot, when installed, to make it root whoever builds.
+fakeroot=$(command -v fakeroot || true)
+
+# Each configuration: its configure preset, its build folder under build/,
+# options beyond the preset's (- for none), and the artefacts compared.
+configurations='
+default            default             -                                  bin/hello *.deb *.tar.gz
+shared             shared              -                                  bin/hello src/lib*.so.* *.deb *.tar.gz
+default            debuginfo           -DCMAKE_BUILD_TYPE=RelWithDebInfo  bin/hello *.deb
+linux-musl         linux-musl          -                                  bin/hello *.tar.gz
+windows-x86        windows-x86         -                                  bin/hello.exe *.zip
+windows-x86-shared windows-x86-shared  -                                  bin/*.exe bin/*.dll *.zip
+windows-x64        windows-x64         -                                  bin/hello.exe *.zip
+'
+
+# build SIDE: clones HEAD into SIDE's folder and builds and packages every
+# configuration there, in SIDE's conditions.
+build() {
+    side=$1
+    case $side in
+    a) top=$work/a; src=$top/src; mask=022; tz=UTC; locale='LC_ALL=C.UTF-8'
+       clock=; who= ;;
+    b) top=$work/b/a/much/longer/path; src=$top/source-tree; mask=002
+       tz=Pacific/Kiritimati; locale='LANG=C'; clock="faketime -f +3d"; who=
+       [ -n "${SAME_USER:-}" ] || [ "$(id -u)" != 0 ] || who="setpriv --reuid=nobody --regid=nogroup --clear-groups" ;;
+    esac
+    rm -rf "$top"
+    mkdir -p "$top/home"
+    git clone --quiet "$repo" "$src"
+    [ -n "$who" ] && chown -R nobody:nogroup "$top"
+    while read -r preset folder options _; do
+        [ -n "$preset" ] || continue
+        [ "$options" = - ] && options=
+        # shellcheck disable=SC2086 # $who, $clock, $locale and $options are lists of words
+        # shellcheck disable=SC2016 # the inner shell expands them
+        (umask $mask && cd "$src" && env -i PATH="$PATH" HOME="$top/home" USER="user-$side" \
+            LOGNAME="user-$side" FAKEROOT="$fakeroot" TZ=$tz $locale $who $clock \
+            sh -c 'preset=$1 bin=$2 && shift 2 &&
+                   cmake --preset "$preset" -B "$bin" -DBUILD_TESTING=OFF "$@" >/dev/null &&
+                   cmake --build "$bin" >/dev/null && cd "$bin" && $FAKEROOT cpack >/dev/null' \
+            build "$preset" "build/$folder" $options) ||
+            { echo "reproducible: build $side of $folder failed"; exit 1; }
+    done <<EOF
+$configurations
+EOF
+}
+
+build a
+build b
+
+status=0
+while read -r _ folder _ artefacts; do
+    [ -n "$folder" ] || continue
+    for pattern in $artefacts; do
+        for one in "$work/a/src/build/$folder"/$pattern; do
+            relative=${one#"$work/a/src/build/"}
+            other=$work/b/a/much/longer/path/source-tree/build/$relative
+            if cmp -s "$one" "$other"; then
+                echo "same:    $relative"
+            else
+                echo "DIFFERS: $relative"
+                command -v diffoscope >/dev/null && diffoscope "$one" "$other" | head -60
+                status=1
+            fi
+        done
+    done
+done <<EOF
+$configurations
+EOF
+# A temporary folder of the script's own goes when everything is the same.
+[ "$status" = 0 ] && [ -z "${1:-}" ] && rm -rf "$work"
+[ "$status" = 0 ] || echo "reproducible: the builds are in $work"
+exit $status
