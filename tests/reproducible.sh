@@ -57,10 +57,10 @@ build() {
         (umask $mask && cd "$src" && env -i PATH="$PATH" HOME="$top/home" USER="user-$side" \
             LOGNAME="user-$side" FAKEROOT="$fakeroot" TZ=$tz $locale $who $clock \
             sh -c 'preset=$1 bin=$2 && shift 2 &&
-                   cmake --preset "$preset" -B "$bin" -DBUILD_TESTING=OFF "$@" >/dev/null &&
-                   cmake --build "$bin" >/dev/null && cd "$bin" && $FAKEROOT cpack >/dev/null' \
-            build "$preset" "build/$folder" $options) ||
-            { echo "reproducible: build $side of $folder failed"; exit 1; }
+                   cmake --preset "$preset" -B "$bin" -DBUILD_TESTING=OFF "$@" &&
+                   cmake --build "$bin" && cd "$bin" && $FAKEROOT cpack' \
+            build "$preset" "build/$folder" $options) >"$top/$folder.log" 2>&1 ||
+            { cat "$top/$folder.log"; echo "reproducible: build $side of $folder failed"; exit 1; }
     done <<EOF
 $configurations
 EOF
