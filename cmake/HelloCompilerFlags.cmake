@@ -80,7 +80,8 @@ endif()
 # (HelloHardening), else a plain static program. CMake links a PIE with the
 # options below, placed after every other link option, so -static-pie has to
 # be among them: anywhere else CMake's own -pie, coming later, would win and
-# give a dynamically linked program.
+# give a dynamically linked program. (This sets CMake's platform variable for
+# the project's own folders; no target property covers it.)
 option(HELLO_STATIC "Link the programs statically, C library included" OFF)
 if(HELLO_STATIC AND NOT WIN32)
     set(CMAKE_CXX_LINK_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} -static-pie)
@@ -98,6 +99,9 @@ endif()
 # report ends the program with a failure. The flags are checked first, so a
 # compiler without them stops the configure with a message, not the build.
 option(HELLO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(HELLO_STATIC AND BUILD_SHARED_LIBS)
+    message(FATAL_ERROR "HELLO_STATIC=ON links everything into the program: not with BUILD_SHARED_LIBS=ON.")
+endif()
 if(HELLO_SANITIZE AND HELLO_STATIC)
     message(FATAL_ERROR "HELLO_SANITIZE=ON needs the sanitizers' shared runtime: not with HELLO_STATIC=ON.")
 endif()

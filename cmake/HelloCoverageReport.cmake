@@ -7,8 +7,8 @@ set(out "${BINARY_DIR}/coverage")
 file(REMOVE_RECURSE "${out}")
 file(MAKE_DIRECTORY "${out}")
 
-# Branches that the compiler adds for exceptions that nothing here throws are
-# left out of the branch figure.
+# The code is built without exceptions; should a compiler still add
+# exception or unreachable branches, they stay out of the branch figure.
 execute_process(
     COMMAND "${GCOVR}" --root "${SOURCE_DIR}" --filter "${SOURCE_DIR}/src/"
             --exclude-throw-branches --exclude-unreachable-branches
@@ -25,9 +25,10 @@ endif()
 file(READ "${out}/summary.json" summary)
 set(failed "")
 foreach(kind IN ITEMS line function)
-    string(JSON percent GET "${summary}" ${kind}_percent)
-    if(percent LESS 100)
-        list(APPEND failed "${kind}s ${percent}%")
+    string(JSON covered GET "${summary}" ${kind}_covered)
+    string(JSON total GET "${summary}" ${kind}_total)
+    if(covered LESS total)
+        list(APPEND failed "${kind}s ${covered} of ${total}")
     endif()
 endforeach()
 message(STATUS "HTML report: ${out}/index.html")

@@ -4,15 +4,8 @@
 # on Windows the licence as it stands. The compressed files are made with
 # gzip -9n, which records no name or time, so two builds give the same bytes.
 
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-if(WIN32)
-    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
-    return()
-endif()
-
-set(hello_doc_dir "${PROJECT_BINARY_DIR}/doc")
-
-# copyright: the LICENSE text in Debian's copyright format.
+# The licence's copyright line, for every package; on Unix, the whole text
+# in Debian's copyright format.
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" hello_licence)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE")
 if(NOT hello_licence MATCHES "^MIT License\n\nCopyright \\(c\\) ([^\n]+)\n\n(.*[^\n])\n*$")
@@ -21,6 +14,14 @@ endif()
 set(HELLO_COPYRIGHT "${CMAKE_MATCH_1}")
 string(REGEX REPLACE "\n\n" "\n.\n" hello_licence_text "${CMAKE_MATCH_2}")
 string(REPLACE "\n" "\n " hello_licence_text " ${hello_licence_text}")
+
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(WIN32)
+    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    return()
+endif()
+
+set(hello_doc_dir "${PROJECT_BINARY_DIR}/doc")
 configure_file(packaging/copyright.in "${hello_doc_dir}/copyright" @ONLY)
 
 # The manual page carries the release's version and date.

@@ -13,7 +13,7 @@ case_name=$1
 golden=$2
 program=$3
 
-# By full path: the env-empty case runs it with no PATH.
+# By full path: run_case.sh may run the command with an empty environment.
 chroot=$(command -v chroot)
 unshare=$(command -v unshare)
 if [ -n "$chroot" ] && "$chroot" / true 2>/dev/null; then
@@ -21,7 +21,7 @@ if [ -n "$chroot" ] && "$chroot" / true 2>/dev/null; then
 elif [ -n "$unshare" ] && "$unshare" --map-root-user true 2>/dev/null; then
     enter="$unshare --map-root-user --root"
 else
-    echo "SKIP: neither chroot nor a user namespace (unshare -r) is allowed here"
+    echo "SKIPPED: neither chroot nor a user namespace (unshare -r) is allowed here"
     exit 77
 fi
 

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds a parent project that takes hello in as a subproject, checks that it
-# got hello's targets but none of its tests or packaging, and runs its program,
-# which must write the transcript's second line.
+# Builds a parent project that takes hello in as a subproject and links
+# otherModule, and checks that it got that module, with the module's header
+# and not the other's, and none of hello's tests, packaging or install rules;
+# then runs its program, which must write the transcript's second line.
 #
 # usage: guest_build.sh CMAKE HELLO_SOURCE BUILD_DIR TRANSCRIPT GENERATOR [CMAKE-OPTION...] -- [EMULATOR...]
 
@@ -43,6 +44,23 @@ for unwanted in CPackConfig.cmake hello/CTestTestfile.cmake hello/tests; do
         status=1
     fi
 done
+if ! "$cmake" --install "$build" --prefix "$build/root" >"$log" 2>&1; then
+    cat "$log"
+    echo "FAIL: the parent project does not install"
+    status=1
+elif [ -n "$(find "$build/root" ! -type d 2>/dev/null)" ]; then
+    echo "FAIL: the subproject installs into its parent's prefix:"
+    find "$build/root" ! -type d
+    status=1
+fi
+if "$cmake" --build "$build" --target other_header_probe >"$log" 2>&1; then
+    echo "FAIL: a target that links otherModule can include other3.h"
+    status=1
+elif ! grep -Eq "[\"' ]other3\.h'?:? (No such file|file not found)" "$log"; then
+    cat "$log"
+    echo "FAIL: the probe of other3.h failed for another reason"
+    status=1
+fi
 
 sed -n 2p "$transcript" >"$build/expected.txt"
 program=$build/guest

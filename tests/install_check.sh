@@ -30,6 +30,8 @@ esac
 snapshot "$work/before"
 
 dpkg -i "$deb" >/dev/null
+# Whatever fails from here on, the package does not stay behind.
+trap 'dpkg -P "$package" >/dev/null 2>&1; rm -rf "$work"' EXIT
 [ "$(command -v hello)" = /usr/bin/hello ] || fail "hello is not /usr/bin/hello"
 (cd / && env -i PATH=/usr/bin:/bin hello >"$work/out" 2>"$work/err") ||
     fail "hello exited with status $?"
@@ -46,6 +48,7 @@ dpkg -r "$package" >/dev/null
 snapshot "$work/removed"
 dpkg -P "$package" >/dev/null 2>&1 || fail "dpkg -P failed"
 snapshot "$work/purged"
+trap 'rm -rf "$work"' EXIT
 dpkg-query -W "$package" >/dev/null 2>&1 && fail "dpkg still knows $package"
 for state in removed purged; do
     diff "$work/before" "$work/$state" >"$work/diff" ||

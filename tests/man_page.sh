@@ -6,7 +6,8 @@
 
 set -u
 page=$1
-command -v man >/dev/null || { echo "SKIPPED: man is not installed (Debian: man-db)"; exit 77; }
+man --version 2>/dev/null | grep -q '^man' ||
+    { echo "SKIPPED: man-db's man is not installed (Debian: man-db)"; exit 77; }
 
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT

@@ -37,7 +37,7 @@
 # Cases that expect death by SIGPIPE and empty stderr:
 #   pipe             stdout a pipe without a reader
 #   inject-epipe     strace makes the write fail with EPIPE and sends SIGPIPE
-# Case that expects a non-zero status and nothing on stderr:
+# Case that expects status 1 and nothing on stderr:
 #   inject-stderr    strace makes the writes to stdout and to stderr fail
 
 set -u
@@ -89,16 +89,18 @@ run_fault() {
 inject() {
     command -v strace >/dev/null || skip "strace is not installed"
     strace -qq -o /dev/null true 2>/dev/null || skip "strace cannot trace here (ptrace refused)"
-    paths=
-    while [ "$1" != -- ]; do
-        paths="$paths -P $1"
+    # Rewrites "PATH... -- INJECTION COMMAND..." in place as
+    # "-P PATH... -e inject=INJECTION COMMAND...": every word stays one word.
+    state=paths
+    for word do
         shift
+        case $state in
+        paths) if [ "$word" = -- ]; then state=injection; else set -- "$@" -P "$word"; fi ;;
+        injection) set -- "$@" -e "inject=$word"; state=program ;;
+        program) set -- "$@" "$word" ;;
+        esac
     done
-    shift
-    injection=$1
-    shift
-    # shellcheck disable=SC2086 # $paths is a list of strace options
-    run strace -qq -o /dev/null $paths -e inject="$injection" "$@"
+    run strace -qq -o /dev/null "$@"
 }
 
 expect=transcript
@@ -157,7 +159,7 @@ transcript)
     ;;
 write-error)
     [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
-    if [ "$(wc -l <"$err")" -ne 1 ] || [ "$(tail -c 1 "$err" | od -An -c)" != '  \n' ]; then
+    if [ "$(wc -l <"$err")" -ne 1 ] || [ "$(tail -c 1 "$err" | od -An -tx1 | tr -d ' ')" != 0a ]; then
         fail "standard error is not exactly one line"
     fi
     pattern="hello: write error: ($reason)"
@@ -172,7 +174,7 @@ sigpipe)
     [ -s "$err" ] && fail "standard error is not empty"
     ;;
 silent-failure)
-    [ "$status" -ne 0 ] || fail "exit status 0 after a lost transcript"
+    [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
     [ -s "$err" ] && fail "standard error is not empty"
     ;;
 esac

@@ -30,7 +30,7 @@ int fail(const char* what)
     return 2;
 }
 
-// Makes fd the standard output; fd itself is closed.
+// Makes fd the standard output (dup2, then close of fd).
 bool toStdout(int fd)
 {
     if (fd == STDOUT_FILENO) {
@@ -49,7 +49,7 @@ int brokenPipe()
         return fail("pipe");
     }
     close(ends[0]);
-    return toStdout(ends[1]) ? 0 : fail("dup2");
+    return toStdout(ends[1]) ? 0 : fail("moving the pipe to stdout");
 }
 
 int fullPipe()
@@ -71,7 +71,7 @@ int fullPipe()
     // Fill the last few bytes that a whole block did not fit.
     while (write(ends[1], block, 1) > 0) {
     }
-    return toStdout(ends[1]) ? 0 : fail("dup2");
+    return toStdout(ends[1]) ? 0 : fail("moving the pipe to stdout");
 }
 
 int fileSizeLimit(const char* bytes)
