@@ -7,11 +7,10 @@ set(out "${BINARY_DIR}/coverage")
 file(REMOVE_RECURSE "${out}")
 file(MAKE_DIRECTORY "${out}")
 
-# The code is built without exceptions; should a compiler still add
-# exception or unreachable branches, they stay out of the branch figure.
+# The code is built without exceptions, so the branches counted are all the
+# code's own: none made for exceptions need leaving out.
 execute_process(
     COMMAND "${GCOVR}" --root "${SOURCE_DIR}" --filter "${SOURCE_DIR}/src/"
-            --exclude-throw-branches --exclude-unreachable-branches
             --print-summary --txt
             --html-details "${out}/index.html"
             --json-summary "${out}/summary.json"

@@ -10,34 +10,33 @@ set(HELLO_TARGET_TRIPLE "" CACHE STRING "Debian triple of the target, e.g. aarch
 # try_compile projects read this file again: they get the triple too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_TARGET_TRIPLE)
 
-# Triple, processor (as Debian's DEB_HOST_GNU_CPU names it), QEMU program.
+# Each target's triple and QEMU program. The processor is the triple's
+# first part, as Debian's DEB_HOST_GNU_CPU names it.
 set(hello_targets
-    i686-linux-gnu           i686        i386
-    arm-linux-gnueabihf      arm         arm
-    arm-linux-gnueabi        arm         arm
-    aarch64-linux-gnu        aarch64     aarch64
-    mips64el-linux-gnuabi64  mips64el    mips64el
-    mipsel-linux-gnu         mipsel      mipsel
-    powerpc64le-linux-gnu    powerpc64le ppc64le
-    s390x-linux-gnu          s390x       s390x
-    riscv64-linux-gnu        riscv64     riscv64)
-list(FIND hello_targets "${HELLO_TARGET_TRIPLE}" hello_index)
-math(EXPR hello_column "${hello_index} % 3")
-if(hello_index LESS 0 OR NOT hello_column EQUAL 0)
-    list(LENGTH hello_targets hello_length)
-    math(EXPR hello_last "${hello_length} - 3")
-    set(hello_known "")
-    foreach(hello_i RANGE 0 ${hello_last} 3)
-        list(GET hello_targets ${hello_i} hello_triple)
-        string(APPEND hello_known " ${hello_triple}")
-    endforeach()
+    i686-linux-gnu=i386
+    arm-linux-gnueabihf=arm
+    arm-linux-gnueabi=arm
+    aarch64-linux-gnu=aarch64
+    mips64el-linux-gnuabi64=mips64el
+    mipsel-linux-gnu=mipsel
+    powerpc64le-linux-gnu=ppc64le
+    s390x-linux-gnu=s390x
+    riscv64-linux-gnu=riscv64)
+set(hello_qemu "")
+set(hello_known "")
+foreach(hello_target IN LISTS hello_targets)
+    string(REPLACE "=" ";" hello_target "${hello_target}")
+    list(GET hello_target 0 hello_triple)
+    string(APPEND hello_known " ${hello_triple}")
+    if(hello_triple STREQUAL HELLO_TARGET_TRIPLE)
+        list(GET hello_target 1 hello_qemu)
+    endif()
+endforeach()
+if(NOT hello_qemu)
     message(FATAL_ERROR
         "HELLO_TARGET_TRIPLE is '${HELLO_TARGET_TRIPLE}'; set it to one of:${hello_known}")
 endif()
-math(EXPR hello_index_cpu "${hello_index} + 1")
-math(EXPR hello_index_qemu "${hello_index} + 2")
-list(GET hello_targets ${hello_index_cpu} hello_cpu)
-list(GET hello_targets ${hello_index_qemu} hello_qemu)
+string(REGEX MATCH "^[^-]+" hello_cpu "${HELLO_TARGET_TRIPLE}")
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${hello_cpu})

@@ -21,6 +21,11 @@ chmod 755 "$work"
 # The .tar.gz and .zip record the owner of the staged files: cpack runs
 # under fakeroot, when installed, to make it root whoever builds.
 fakeroot=$(command -v fakeroot || true)
+# Each side's folder and its clone: the second one deeper, with another name.
+top_a=$work/a
+src_a=$top_a/src
+top_b=$work/b/a/much/longer/path
+src_b=$top_b/source-tree
 
 # Each configuration: its configure preset, its build folder under build/,
 # options beyond the preset's (- for none), and the artefacts compared.
@@ -39,9 +44,9 @@ windows-x64        windows-x64         -                                  bin/he
 build() {
     side=$1
     case $side in
-    a) top=$work/a; src=$top/src; mask=022; tz=UTC; locale='LC_ALL=C.UTF-8'
+    a) top=$top_a; src=$src_a; mask=022; tz=UTC; locale='LC_ALL=C.UTF-8'
        clock=; who= ;;
-    b) top=$work/b/a/much/longer/path; src=$top/source-tree; mask=002
+    b) top=$top_b; src=$src_b; mask=002
        tz=Pacific/Kiritimati; locale='LANG=C'; clock="faketime -f +3d"; who=
        [ -n "${SAME_USER:-}" ] || [ "$(id -u)" != 0 ] || who="setpriv --reuid=nobody --regid=nogroup --clear-groups" ;;
     esac
@@ -73,9 +78,9 @@ status=0
 while read -r _ folder _ artefacts; do
     [ -n "$folder" ] || continue
     for pattern in $artefacts; do
-        for one in "$work/a/src/build/$folder"/$pattern; do
-            relative=${one#"$work/a/src/build/"}
-            other=$work/b/a/much/longer/path/source-tree/build/$relative
+        for one in "$src_a/build/$folder"/$pattern; do
+            relative=${one#"$src_a/build/"}
+            other=$src_b/build/$relative
             if cmp -s "$one" "$other"; then
                 echo "same:    $relative"
             else

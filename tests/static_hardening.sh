@@ -1,18 +1,17 @@
 #!/bin/sh
-# Checks that a program is a hardened static PIE: it loads nothing at start-up
-# (no interpreter, no shared library) and keeps the hardening of the dynamic
-# build that a static program can show.
+# Checks the hardening that a static program can show. That it loads nothing
+# at all (no interpreter, no library) is loaded_libraries.sh's check.
 #
 # usage: static_hardening.sh READELF NM PROGRAM [musl]
 #
-# Checked: position-independent (ELF type DYN), no INTERP program header, no
-# NEEDED entry, a GNU_RELRO segment with immediate binding (BIND_NOW or NOW),
-# a stack that is not executable and, but with musl (which has no
-# _FORTIFY_SOURCE), the checked output functions: a static link takes from the
-# C library only what is called, so __printf_chk is there only if the
-# program's own code calls it. The stack protector cannot be told from the
-# program: the C library's own code brings __stack_chk_fail into every static
-# link, and a function without an array gets no canary.
+# Checked: position-independent (ELF type DYN), a GNU_RELRO segment with
+# immediate binding (BIND_NOW or NOW), a stack that is not executable and,
+# but with musl (which has no _FORTIFY_SOURCE), the checked output functions:
+# a static link takes from the C library only what is called, so
+# __printf_chk is there only if the program's own code calls it. The stack
+# protector cannot be told from the program: the C library's own code brings
+# __stack_chk_fail into every static link, and a function without an array
+# gets no canary.
 
 set -u
 readelf=$1
@@ -34,8 +33,6 @@ fi
 has() { printf '%s\n' "$1" | grep -Eq "$2"; }
 
 has "$header" '^ *Type: *DYN ' || fail "not position-independent (ELF type is not DYN)"
-has "$segments" '^ *INTERP ' && fail "has a program interpreter"
-has "$dynamic" '\(NEEDED\)' && fail "needs a shared library"
 has "$segments" '^ *GNU_RELRO ' || fail "has no RELRO segment"
 has "$dynamic" '\(FLAGS\) .*BIND_NOW|\(FLAGS_1\) .* NOW' || fail "does not bind immediately"
 has "$segments" '^ *GNU_STACK .* RWE ' && fail "has an executable stack"
