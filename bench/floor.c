@@ -1,11 +1,14 @@
 /* The least a program can do to write the transcript on x86_64 Linux: one
-   write(2) of the 59 bytes to standard output, then exit_group(2) with status
-   0. No C library, no start files: the kernel enters _start directly.
+   write(2) of all of it to standard output, then exit_group(2) with status 0.
+   No C library, no start files: the kernel enters _start directly.
+   bench/startup builds it with the golden transcript as the string literal of
+   transcript.inc, one quoted line a line:
 
-   cc -O2 -static -nostdlib -fno-stack-protector -fcf-protection=none -o floor floor.c */
+   cc -O2 -static -nostdlib -fno-stack-protector -fcf-protection=none -I DIR -o floor floor.c */
 
 static const char transcript[] =
-    "third function third module \nother module 22 \nHello world!\n";
+#include "transcript.inc"
+    ;
 
 static long syscall3(long number, long a, long b, long c)
 {

@@ -82,8 +82,7 @@ endif()
 # be among them: anywhere else CMake's own -pie, coming later, would win and
 # give a dynamically linked program. (This sets CMake's platform variable for
 # the project's own folders; no target property covers it.)
-option(HELLO_STATIC "Link the programs statically, C library included" OFF)
-if(HELLO_STATIC AND NOT WIN32)
+if(HELLO_STATIC)
     set(CMAKE_CXX_LINK_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIE} -static-pie)
     target_link_options(hello_compiler_flags INTERFACE
         "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:POSITION_INDEPENDENT_CODE>>>:-static>")
@@ -98,13 +97,6 @@ endif()
 # AddressSanitizer and UndefinedBehaviorSanitizer (the sanitize preset). Any
 # report ends the program with a failure. The flags are checked first, so a
 # compiler without them stops the configure with a message, not the build.
-option(HELLO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-if(HELLO_STATIC AND BUILD_SHARED_LIBS)
-    message(FATAL_ERROR "HELLO_STATIC=ON links everything into the program: not with BUILD_SHARED_LIBS=ON.")
-endif()
-if(HELLO_SANITIZE AND HELLO_STATIC)
-    message(FATAL_ERROR "HELLO_SANITIZE=ON needs the sanitizers' shared runtime: not with HELLO_STATIC=ON.")
-endif()
 if(HELLO_SANITIZE)
     set(hello_sanitize_flags
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -4,7 +4,6 @@
 # gcovr: a summary on the terminal, an HTML page in <build>/coverage/, and a
 # failure when a line or function of src/ was never run.
 
-option(HELLO_COVERAGE "Build with GCC coverage instrumentation" OFF)
 if(NOT HELLO_COVERAGE)
     return()
 endif()

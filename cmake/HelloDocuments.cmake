@@ -24,8 +24,22 @@ endif()
 set(hello_doc_dir "${PROJECT_BINARY_DIR}/doc")
 configure_file(packaging/copyright.in "${hello_doc_dir}/copyright" @ONLY)
 
-# The manual page carries the release's version and date.
+# The manual page carries the release's version and date, and the golden
+# transcript as its example, each line as roff text: backslashes escaped, a
+# line that begins with a control character or ends with a space guarded by
+# \&, so that the trailing space stays.
 string(REPLACE "-" "\\-" hello_man_package "${HELLO_PACKAGE_NAME}")
+set(hello_golden "${PROJECT_SOURCE_DIR}/tests/golden/transcript.txt")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${hello_golden}")
+file(STRINGS "${hello_golden}" hello_lines)
+set(HELLO_MAN_TRANSCRIPT "")
+foreach(line IN LISTS hello_lines)
+    string(REPLACE "\\" "\\e" line "${line}")
+    string(REGEX REPLACE "^([.'])" "\\\\&\\1" line "${line}")
+    string(REGEX REPLACE " $" " \\\\&" line "${line}")
+    list(APPEND HELLO_MAN_TRANSCRIPT "${line}")
+endforeach()
+string(REPLACE ";" "\n" HELLO_MAN_TRANSCRIPT "${HELLO_MAN_TRANSCRIPT}")
 configure_file(doc/hello.1.in "${hello_doc_dir}/hello.1" @ONLY)
 
 find_program(HELLO_GZIP gzip REQUIRED)

@@ -6,7 +6,6 @@
 include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
 
-option(HELLO_HARDENING "Build with the platform's standard hardening" ON)
 if(NOT HELLO_HARDENING)
     return()
 endif()
@@ -16,6 +15,14 @@ if(WIN32)
     # and _FORTIFY_SOURCE need its libssp, which would add a DLL that Windows
     # does not ship; they are left out.
     hello_link_options_if_accepted(--dynamicbase --nxcompat)
+    # What they give a program, checked on it by the test hello.hardening.
+    set(HELLO_HARDENING_APPLIED "")
+    if(HELLO_LINKER_FLAG__dynamicbase)
+        list(APPEND HELLO_HARDENING_APPLIED aslr)
+    endif()
+    if(HELLO_LINKER_FLAG__nxcompat)
+        list(APPEND HELLO_HARDENING_APPLIED nx)
+    endif()
     return()
 endif()
 
@@ -43,5 +50,25 @@ endif()
 hello_compile_options_if_accepted(
     -fstack-protector-strong -fstack-clash-protection -fcf-protection)
 
-# Full RELRO: relocations resolved at start-up, then made read-only.
-hello_link_options_if_accepted(-z,relro -z,now)
+# Full RELRO: relocations resolved at start-up, then made read-only. A stack
+# that is not executable, which MIPS toolchains do not mark by default.
+hello_link_options_if_accepted(-z,relro -z,now -z,noexecstack)
+
+# What the flags above give a program, each checked on the program itself by
+# the test hello.hardening. glibc has checked printf functions for GCC only,
+# and for optimised builds.
+set(HELLO_HARDENING_APPLIED "")
+if(CMAKE_CXX_LINK_PIE_SUPPORTED)
+    list(APPEND HELLO_HARDENING_APPLIED pie)
+endif()
+if(HELLO_LINKER_FLAG_z_relro AND HELLO_LINKER_FLAG_z_now)
+    list(APPEND HELLO_HARDENING_APPLIED relro)
+endif()
+if(HELLO_FORTIFY_SOURCE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+        AND HELLO_TOOLCHAIN_LIBC STREQUAL "glibc"
+        AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    list(APPEND HELLO_HARDENING_APPLIED fortify)
+endif()
+if(HELLO_CXX_FLAG_fstack_protector_strong)
+    list(APPEND HELLO_HARDENING_APPLIED stack-protector)
+endif()

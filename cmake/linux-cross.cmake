@@ -10,32 +10,41 @@ set(HELLO_TARGET_TRIPLE "" CACHE STRING "Debian triple of the target, e.g. aarch
 # try_compile projects read this file again: they get the triple too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_TARGET_TRIPLE)
 
-# Each target's triple and QEMU program. The processor is the triple's
-# first part, as Debian's DEB_HOST_GNU_CPU names it.
+# Each target: its Debian triple, QEMU's name for it, the C library's
+# soname, and what the ELF header of its programs says (readelf -h): class,
+# byte order, machine (a dot for a space) and a word of the flags that shows
+# the ABI, or "-". The processor is the triple's first part, as Debian's
+# DEB_HOST_GNU_CPU names it.
 set(hello_targets
-    i686-linux-gnu=i386
-    arm-linux-gnueabihf=arm
-    arm-linux-gnueabi=arm
-    aarch64-linux-gnu=aarch64
-    mips64el-linux-gnuabi64=mips64el
-    mipsel-linux-gnu=mipsel
-    powerpc64le-linux-gnu=ppc64le
-    s390x-linux-gnu=s390x
-    riscv64-linux-gnu=riscv64)
-set(hello_qemu "")
+    # triple                qemu     libc       class byte order machine     ABI flag
+    "i686-linux-gnu          i386     libc.so.6  ELF32 little     Intel.80386 -"
+    "arm-linux-gnueabihf     arm      libc.so.6  ELF32 little     ARM         hard-float"
+    "arm-linux-gnueabi       arm      libc.so.6  ELF32 little     ARM         soft-float"
+    "aarch64-linux-gnu       aarch64  libc.so.6  ELF64 little     AArch64     -"
+    "mips64el-linux-gnuabi64 mips64el libc.so.6  ELF64 little     MIPS.R3000  mips64r2"
+    "mipsel-linux-gnu        mipsel   libc.so.6  ELF32 little     MIPS.R3000  o32"
+    "powerpc64le-linux-gnu   ppc64le  libc.so.6  ELF64 little     PowerPC64   abiv2"
+    "s390x-linux-gnu         s390x    libc.so.6  ELF64 big        IBM.S/390   -"
+    "riscv64-linux-gnu       riscv64  libc.so.6  ELF64 little     RISC-V      double-float")
+set(hello_target "")
 set(hello_known "")
-foreach(hello_target IN LISTS hello_targets)
-    string(REPLACE "=" ";" hello_target "${hello_target}")
-    list(GET hello_target 0 hello_triple)
+foreach(hello_line IN LISTS hello_targets)
+    string(REGEX REPLACE " +" ";" hello_line "${hello_line}")
+    list(GET hello_line 0 hello_triple)
     string(APPEND hello_known " ${hello_triple}")
     if(hello_triple STREQUAL HELLO_TARGET_TRIPLE)
-        list(GET hello_target 1 hello_qemu)
+        set(hello_target "${hello_line}")
     endif()
 endforeach()
-if(NOT hello_qemu)
+if(NOT hello_target)
     message(FATAL_ERROR
         "HELLO_TARGET_TRIPLE is '${HELLO_TARGET_TRIPLE}'; set it to one of:${hello_known}")
 endif()
+list(GET hello_target 1 hello_qemu)
+# Handed on (HelloOptions): the C library, and the header of the programs.
+list(GET hello_target 2 HELLO_TOOLCHAIN_LIBRARIES)
+list(SUBLIST hello_target 3 -1 HELLO_TOOLCHAIN_HEADER)
+list(PREPEND HELLO_TOOLCHAIN_HEADER elf)
 string(REGEX MATCH "^[^-]+" hello_cpu "${HELLO_TARGET_TRIPLE}")
 
 set(CMAKE_SYSTEM_NAME Linux)

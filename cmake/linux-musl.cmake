@@ -49,7 +49,6 @@ ${hello_musl_lib}/rcrt1.o ${hello_musl_lib}/crti.o ${hello_gcc_crtbeginS.o} \
 <OBJECTS> -o <TARGET> <LINK_LIBRARIES> \
 ${hello_musl_lib}/libc.a ${hello_gcc_libgcc.a} ${hello_gcc_crtendS.o} ${hello_musl_lib}/crtn.o")
 
-# Every program is static, and its C library has no _FORTIFY_SOURCE: the
-# tests check for what it does have.
-set(HELLO_STATIC ON CACHE BOOL "Link the programs statically, C library included")
-set(HELLO_LIBC musl)
+# Handed on (HelloOptions): every program is static, against musl.
+set(HELLO_TOOLCHAIN_STATIC ON)
+set(HELLO_TOOLCHAIN_LIBC musl)

@@ -2,7 +2,8 @@
 # compiler for hello_triple, and Wine's loader hello_wine_loader (wine or
 # wine64), which runs the built programs (tests included) in a prefix of the
 # build's own, of architecture hello_wine_arch (win32 or win64). The including
-# file sets those, and hello_windows_packages, the Debian packages to install.
+# file sets those, hello_windows_packages, the Debian packages to install, and
+# HELLO_TOOLCHAIN_HEADER, what its programs' PE header says.
 
 set(CMAKE_SYSTEM_NAME Windows)
 
@@ -36,7 +37,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # not need. WINEARCH makes the prefix of the program's architecture when it is
 # created, and makes Wine refuse a prefix of the other one. The tests create
 # the prefix once, before the first program runs.
-set(HELLO_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
-set(HELLO_WINE_ENVIRONMENT
-    WINEPREFIX=${HELLO_WINEPREFIX} WINEARCH=${hello_wine_arch} WINEDLLOVERRIDES=mscoree,mshtml=)
-set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_ENV};${HELLO_WINE_ENVIRONMENT};WINEDEBUG=-all;${HELLO_WINE}")
+# Handed on (HelloOptions): the prefix, its server, and the command that runs
+# a program there with Wine's messages on.
+set(HELLO_TOOLCHAIN_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
+set(HELLO_TOOLCHAIN_WINESERVER "${HELLO_WINESERVER}")
+set(hello_wine_environment
+    WINEPREFIX=${HELLO_TOOLCHAIN_WINEPREFIX} WINEARCH=${hello_wine_arch} WINEDLLOVERRIDES=mscoree,mshtml=)
+set(HELLO_TOOLCHAIN_WINE "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=fixme-all;${HELLO_WINE}")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=-all;${HELLO_WINE}")

@@ -9,20 +9,40 @@
 
 namespace {
 
+// The first failure of standard output: whether there was one, and the
+// system's reason for it (0 when it gave none).
+struct OutputFailure {
+    bool failed = false;
+    int reason = 0;
+};
+
+// Runs one step that writes to standard output and gives the failure so far:
+// the one given, or, if the stream fails in this step first, this one with the
+// reason that the failing call gave.
+OutputFailure runStep(OutputFailure failure, void (*step)())
+{
+    errno = 0;
+    step();
+    const bool failsNow = !failure.failed && std::ferror(stdout) != 0;
+    return failsNow ? OutputFailure{true, errno} : failure;
+}
+
 // Closes standard output, which flushes it, and tells whether all of the
 // output reached the system. If not, reports once on standard error, with the
-// system's reason when the failing call gave one.
-bool closeOutput()
+// reason of the first failure when the system gave one.
+bool closeOutput(OutputFailure failure)
 {
-    const bool failedEarlier = std::ferror(stdout) != 0;
     errno = 0;
     // stdout is the C library's own stream, not memory that we own.
     const bool closed = std::fclose(stdout) == 0; // NOLINT(cppcoreguidelines-owning-memory)
-    const int reason = closed ? 0 : errno;
-    if (closed && !failedEarlier) {
+    if (!closed && !failure.failed) {
+        failure = {true, errno};
+    }
+    if (!failure.failed) {
         return true;
     }
     // The report is the last thing left to do: if it fails too, so be it.
+    const int reason = failure.reason;
     (void)std::fprintf(stderr, "hello: write error%s%s\n", reason != 0 ? ": " : "",
                        reason != 0 ? std::strerror(reason) : "");
     return false;
@@ -40,8 +60,9 @@ int main()
     static std::array<char, BUFSIZ> buffer;
     (void)std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
 
-    functionA();
-    functionB(22);
-    std::puts("Hello world!");
-    return closeOutput() ? EXIT_SUCCESS : EXIT_FAILURE;
+    OutputFailure failure;
+    failure = runStep(failure, functionA);
+    failure = runStep(failure, [] { functionB(22); });
+    failure = runStep(failure, [] { (void)std::puts("Hello world!"); });
+    return closeOutput(failure) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -2,7 +2,8 @@
 # Install check of a .deb, as root on a Debian system without the package:
 # installs it, runs hello from PATH (its transcript byte for byte), reads
 # its manual page, then removes and purges it and checks that the file
-# system holds the same files as before.
+# system holds the same files as before. apt-get does the installing and
+# removing, and waits for the package lock that another process may hold.
 #
 #   tests/install_check.sh PACKAGE.deb
 
@@ -12,6 +13,9 @@ golden=$(cd "$(dirname "$0")" && pwd)/golden/transcript.txt
 package=$(dpkg-deb -f "$deb" Package)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+apt_get() {
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -qq -y "$@" >/dev/null
+}
 
 fail() {
     echo "install check: $*"
@@ -29,9 +33,10 @@ case $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) in
 esac
 snapshot "$work/before"
 
-dpkg -i "$deb" >/dev/null
+case $deb in /*) ;; *) deb=./$deb ;; esac
+apt_get install --no-install-recommends "$deb"
 # Whatever fails from here on, the package does not stay behind.
-trap 'dpkg -P "$package" >/dev/null 2>&1; rm -rf "$work"' EXIT
+trap 'apt_get purge "$package" 2>/dev/null; rm -rf "$work"' EXIT
 [ "$(command -v hello)" = /usr/bin/hello ] || fail "hello is not /usr/bin/hello"
 (cd / && env -i PATH=/usr/bin:/bin hello >"$work/out" 2>"$work/err") ||
     fail "hello exited with status $?"
@@ -44,9 +49,9 @@ grep -q '^NAME' "$work/man" || fail "hello(1) does not render"
 [ ! -s "$work/manerr" ] || fail "hello(1) renders with warnings: $(cat "$work/manerr")"
 [ -f "/usr/share/doc/$package/copyright" ] || fail "no copyright file"
 
-dpkg -r "$package" >/dev/null
+apt_get remove "$package"
 snapshot "$work/removed"
-dpkg -P "$package" >/dev/null 2>&1 || fail "dpkg -P failed"
+apt_get purge "$package" || fail "apt-get purge failed"
 snapshot "$work/purged"
 trap 'rm -rf "$work"' EXIT
 dpkg-query -W "$package" >/dev/null 2>&1 && fail "dpkg still knows $package"

@@ -8,9 +8,9 @@
 #
 #   tests/reproducible.sh [WORK-FOLDER]    (default: a new temporary folder)
 #
-# Every configuration is a preset (see CMakePresets.json), built without its
-# tests. Needs git, faketime, setpriv, fakeroot, what the presets need (musl,
-# MinGW-w64), and diffoscope for the reports.
+# Every package preset is built, without its tests, and packaged. Needs git,
+# faketime, setpriv, fakeroot, what the presets need (musl, MinGW-w64), and
+# diffoscope for the reports.
 
 set -eu
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
@@ -27,17 +27,10 @@ src_a=$top_a/src
 top_b=$work/b/a/much/longer/path
 src_b=$top_b/source-tree
 
-# Each configuration: its configure preset, its build folder under build/,
-# options beyond the preset's (- for none), and the artefacts compared.
-configurations='
-default            default             -                                  bin/hello *.deb *.tar.gz
-shared             shared              -                                  bin/hello src/lib*.so.* *.deb *.tar.gz
-default            debuginfo           -DCMAKE_BUILD_TYPE=RelWithDebInfo  bin/hello *.deb
-linux-musl         linux-musl          -                                  bin/hello *.tar.gz
-windows-x86        windows-x86         -                                  bin/hello.exe *.zip
-windows-x86-shared windows-x86-shared  -                                  bin/*.exe bin/*.dll *.zip
-windows-x64        windows-x64         -                                  bin/hello.exe *.zip
-'
+# The configurations: every package preset (CMakePresets.json). Compared in
+# each: the programs and DLLs in bin/, the shared modules, and the packages.
+presets=$(sh "$repo/tests/presets.sh" package)
+artefacts='bin/* src/lib*.so.* hello-modules[-_]*'
 
 # build SIDE: clones HEAD into SIDE's folder and builds and packages every
 # configuration there, in SIDE's conditions.
@@ -54,31 +47,26 @@ build() {
     mkdir -p "$top/home"
     git clone --quiet "$repo" "$src"
     [ -n "$who" ] && chown -R nobody:nogroup "$top"
-    while read -r preset folder options _; do
-        [ -n "$preset" ] || continue
-        [ "$options" = - ] && options=
-        # shellcheck disable=SC2086 # $who, $clock, $locale and $options are lists of words
+    for preset in $presets; do
+        # shellcheck disable=SC2086 # $who, $clock and $locale are lists of words
         # shellcheck disable=SC2016 # the inner shell expands them
         (umask $mask && cd "$src" && env -i PATH="$PATH" HOME="$top/home" USER="user-$side" \
             LOGNAME="user-$side" FAKEROOT="$fakeroot" TZ=$tz $locale $who $clock \
-            sh -c 'preset=$1 bin=$2 && shift 2 &&
-                   cmake --preset "$preset" -B "$bin" -DBUILD_TESTING=OFF "$@" &&
-                   cmake --build "$bin" && cd "$bin" && $FAKEROOT cpack' \
-            build "$preset" "build/$folder" $options) >"$top/$folder.log" 2>&1 ||
-            { cat "$top/$folder.log"; echo "reproducible: build $side of $folder failed"; exit 1; }
-    done <<EOF
-$configurations
-EOF
+            sh -c 'cmake --preset "$1" -DBUILD_TESTING=OFF && cmake --build --preset "$1" &&
+                   $FAKEROOT cpack --preset "$1"' \
+            build "$preset") >"$top/$preset.log" 2>&1 ||
+            { cat "$top/$preset.log"; echo "reproducible: build $side of $preset failed"; exit 1; }
+    done
 }
 
 build a
 build b
 
 status=0
-while read -r _ folder _ artefacts; do
-    [ -n "$folder" ] || continue
+for preset in $presets; do
     for pattern in $artefacts; do
-        for one in "$src_a/build/$folder"/$pattern; do
+        for one in "$src_a/build/$preset"/$pattern; do
+            [ -f "$one" ] || continue
             relative=${one#"$src_a/build/"}
             other=$src_b/build/$relative
             if cmp -s "$one" "$other"; then
@@ -90,9 +78,7 @@ while read -r _ folder _ artefacts; do
             fi
         done
     done
-done <<EOF
-$configurations
-EOF
+done
 # A temporary folder of the script's own goes when everything is the same.
 [ "$status" = 0 ] && [ -z "${1:-}" ] && rm -rf "$work"
 [ "$status" = 0 ] || echo "reproducible: the builds are in $work"

@@ -185,7 +185,9 @@ esac
 # return, and other control bytes show in ^ or M- notation.
 cat -A "$golden" >"$work/expected.shown"
 cat -A "$out" >"$work/stdout.shown"
-if [ "$expect" = transcript ]; then
+if [ "$expect" = transcript ] && cmp -s "$golden" "$out"; then
+    echo "--- standard output: as expected"
+elif [ "$expect" = transcript ]; then
     echo "--- standard output: expected (-) and actual (+), \$ marks each line end"
     diff -u --label expected --label actual "$work/expected.shown" "$work/stdout.shown"
 else

@@ -1,0 +1,68 @@
+#!/bin/sh
+# Checks that a program holds the hardening that its build applied, and
+# prints what it holds.
+#
+# usage: hardening.sh READELF NM OBJDUMP PROGRAM PROBE-OBJECT [EXPECTED...]
+#
+# EXPECTED names what the build applied, each of which must show. Windows
+# (PE) programs:
+#   aslr        DllCharacteristics DYNAMIC_BASE
+#   nx          DllCharacteristics NX_COMPAT
+# ELF programs:
+#   pie         position-independent (ELF type DYN)
+#   relro       a GNU_RELRO segment and immediate binding (BIND_NOW or NOW)
+#   fortify     PROBE-OBJECT calls the checked snprintf (__snprintf_chk)
+#   stack-protector  PROBE-OBJECT refers to __stack_chk_fail
+# PROBE-OBJECT is a function with a local array built with the program's
+# flags, which doc/hardening.md says why.
+# The stack is never executable.
+
+set -u
+readelf=$1
+nm=$2
+objdump=$3
+program=$4
+probe=$5
+shift 5
+has() { printf '%s\n' "$1" | grep -Eq "$2"; }
+
+# check HOLDS EXPECTED...: fails for each EXPECTED that HOLDS does not name.
+check() {
+    holds=$1
+    shift
+    echo "$program holds:${holds:- nothing that was looked for}"
+    for property in "$@"; do
+        case " $holds " in
+        *" $property "*) ;;
+        *) echo "FAIL: the build applied $property, but $program does not hold it"; status=1 ;;
+        esac
+    done
+}
+
+status=0
+if headers=$("$objdump" -p "$program" 2>/dev/null) && has "$headers" 'file format pei-'; then
+    holds=
+    has "$headers" '^[[:space:]]+DYNAMIC_BASE' && holds="$holds aslr"
+    has "$headers" '^[[:space:]]+NX_COMPAT' && holds="$holds nx"
+    check "$holds" "$@"
+    exit $status
+fi
+
+if ! header=$("$readelf" -hW "$program") || ! segments=$("$readelf" -lW "$program") ||
+    ! dynamic=$("$readelf" -dW "$program") ||
+    ! probe_symbols=$("$nm" "$probe"); then
+    echo "FAIL: cannot read $program or $probe"
+    exit 1
+fi
+holds=
+has "$header" '^ *Type: *DYN ' && holds="$holds pie"
+has "$segments" '^ *GNU_RELRO ' && has "$dynamic" '\(FLAGS\) .*BIND_NOW|\(FLAGS_1\) .* NOW' &&
+    holds="$holds relro"
+has "$probe_symbols" ' U __snprintf_chk$' && holds="$holds fortify"
+has "$probe_symbols" ' U __stack_chk_fail' && holds="$holds stack-protector"
+check "$holds" "$@"
+if has "$segments" '^ *GNU_STACK .* RWE '; then
+    echo "FAIL: $program has an executable stack"
+    status=1
+fi
+exit $status

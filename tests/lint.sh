@@ -1,0 +1,36 @@
+#!/bin/sh
+# The static checks of the sources: clang-tidy and cppcheck over the build's
+# compile commands, clang-format over the C++ sources, shellcheck over the
+# shell scripts. Each prints one line when clean, its findings otherwise.
+#
+# usage: lint.sh BUILD-DIR    (a build with compile_commands.json)
+
+set -u
+build=$1
+cd "$(dirname "$0")/.." || exit 2
+[ -f "$build/compile_commands.json" ] ||
+    { echo "lint.sh: no $build/compile_commands.json (CMAKE_EXPORT_COMPILE_COMMANDS=ON)"; exit 2; }
+log=$(mktemp) || exit 2
+trap 'rm -f "$log"' EXIT
+status=0
+# check NAME COMMAND...: runs one checker, its output shown only on failure.
+check() {
+    name=$1
+    shift
+    if ! command -v "$1" >/dev/null; then
+        echo "$name: FAIL: $1 is not installed"
+        status=1
+    elif "$@" >"$log" 2>&1; then
+        echo "$name: clean"
+    else
+        cat "$log"
+        echo "$name: FAIL"
+        status=1
+    fi
+}
+check clang-tidy clang-tidy -p "$build" --quiet src/*.cpp
+check cppcheck cppcheck --project="$build/compile_commands.json" --enable=all --inconclusive \
+    --std=c++17 --error-exitcode=1 --suppress=missingIncludeSystem --inline-suppr --quiet
+check clang-format clang-format --dry-run -Werror src/*.cpp src/*.h tests/*.cpp tests/*/*.cpp bench/*.c
+check shellcheck shellcheck -s sh tests/*.sh bench/startup .ci/run
+exit $status
