@@ -30,6 +30,9 @@
 #   stdout-fsize     a file-size limit of 32 bytes, SIGXFSZ ignored
 #   pipe-full        stdout a full non-blocking pipe
 #   pipe-ignored     stdout a pipe without a reader, SIGPIPE ignored
+#   pipe-blocked     stdout a pipe without a reader, SIGPIPE blocked
+#   pipe-nosignal    stdout a pipe without a reader, on a system without
+#                    SIGPIPE (Windows: msvcrt's EINVAL for ERROR_NO_DATA)
 #   inject-eio, inject-enospc, inject-eintr, inject-eagain, inject-ebadf
 #                    strace makes the write (write or writev) to stdout fail
 #   inject-epipe-ignored  ... with EPIPE, SIGPIPE ignored
@@ -128,6 +131,8 @@ stdout-fsize)
     status=$(cat "$work/status") ;;
 pipe-full) reason='Resource temporarily unavailable'; run_fault full-pipe "$@" 2>"$err" ;;
 pipe-ignored) reason='Broken pipe'; trap '' PIPE; run_fault broken-pipe "$@" 2>"$err" ;;
+pipe-blocked) reason='Broken pipe'; run_fault broken-pipe-blocked "$@" 2>"$err" ;;
+pipe-nosignal) reason='Invalid argument|Broken pipe'; run_fault broken-pipe "$@" 2>"$err" ;;
 pipe) expect=sigpipe; run_fault broken-pipe "$@" 2>"$err" ;;
 inject-eio) reason='Input/output error|I/O error'; inject "$out" -- write,writev:error=EIO "$@" ;;
 inject-enospc) reason='No space left on device'; inject "$out" -- write,writev:error=ENOSPC "$@" ;;

@@ -3,6 +3,9 @@
 //   stdout_fault broken-pipe COMMAND [ARGUMENT...]
 //       stdout is a pipe whose read end is already closed, so the first write
 //       finds no reader (without racing one).
+//   stdout_fault broken-pipe-blocked COMMAND [ARGUMENT...]
+//       the same, with SIGPIPE blocked (not ignored): COMMAND inherits the
+//       signal mask, so the write fails and the signal stays pending.
 //   stdout_fault full-pipe COMMAND [ARGUMENT...]
 //       stdout is a non-blocking pipe that is already full; its read end stays
 //       open (inherited by COMMAND), so a write can neither block nor succeed.
@@ -42,8 +45,16 @@ bool toStdout(int fd)
     return close(fd) == 0;
 }
 
-int brokenPipe()
+int brokenPipe(bool blocked)
 {
+    if (blocked) {
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        if (sigprocmask(SIG_BLOCK, &pipeSignal, nullptr) != 0) {
+            return fail("sigprocmask");
+        }
+    }
     int ends[2];
     if (pipe(ends) != 0) {
         return fail("pipe");
@@ -96,14 +107,17 @@ int main(int argc, char* argv[])
     int first = 2; // the command's index in argv
     int status = 2;
     if (argc > 2 && std::strcmp(argv[1], "broken-pipe") == 0) {
-        status = brokenPipe();
+        status = brokenPipe(false);
+    } else if (argc > 2 && std::strcmp(argv[1], "broken-pipe-blocked") == 0) {
+        status = brokenPipe(true);
     } else if (argc > 2 && std::strcmp(argv[1], "full-pipe") == 0) {
         status = fullPipe();
     } else if (argc > 3 && std::strcmp(argv[1], "fsize") == 0) {
         status = fileSizeLimit(argv[2]);
         first = 3;
     } else {
-        std::fputs("usage: stdout_fault broken-pipe|full-pipe|fsize BYTES COMMAND [ARGUMENT...]\n",
+        std::fputs("usage: stdout_fault broken-pipe|broken-pipe-blocked|full-pipe|fsize BYTES "
+                   "COMMAND [ARGUMENT...]\n",
                    stderr);
         return 2;
     }
