@@ -13,8 +13,10 @@ golden=$(cd "$(dirname "$0")" && pwd)/golden/transcript.txt
 package=$(dpkg-deb -f "$deb" Package)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# apt_get ARGUMENT...: apt-get, its messages shown only if it fails.
 apt_get() {
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -qq -y "$@" >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -qq -y "$@" \
+        >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
 }
 
 fail() {
@@ -51,7 +53,11 @@ grep -q '^NAME' "$work/man" || fail "hello(1) does not render"
 
 apt_get remove "$package"
 snapshot "$work/removed"
-apt_get purge "$package" || fail "apt-get purge failed"
+# A package with no configuration files is gone once removed; apt-get knows
+# no such package then, so only a known one is purged.
+if dpkg-query -W "$package" >/dev/null 2>&1; then
+    apt_get purge "$package" || fail "apt-get purge failed"
+fi
 snapshot "$work/purged"
 trap 'rm -rf "$work"' EXIT
 dpkg-query -W "$package" >/dev/null 2>&1 && fail "dpkg still knows $package"
