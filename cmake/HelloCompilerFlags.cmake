@@ -25,9 +25,18 @@ target_compile_options(hello_compiler_flags INTERFACE
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 
+# A flag is accepted only if the toolchain takes it without a warning: GCC
+# merely warns of some that its target cannot honour (the stack protector on
+# hppa and alpha), clang of some that it leaves unused, and either warning
+# would fail a build with warnings as errors. So the checks below turn the
+# compiler's warnings, and the linker's where it can, into errors.
+list(JOIN CMAKE_CXX_COMPILE_OPTIONS_WARNING_AS_ERROR " " hello_warnings_as_errors)
+check_linker_flag(CXX "LINKER:--fatal-warnings" HELLO_LINKER_FATAL_WARNINGS)
+
 # Adds to hello_compiler_flags each compiler option given that the compiler
 # accepts.
 function(hello_compile_options_if_accepted)
+    string(APPEND CMAKE_REQUIRED_FLAGS " ${hello_warnings_as_errors}")
     foreach(flag IN LISTS ARGN)
         string(MAKE_C_IDENTIFIER "HELLO_CXX_FLAG${flag}" accepted)
         check_cxx_compiler_flag("${flag}" ${accepted})
@@ -40,9 +49,13 @@ endfunction()
 # Adds to hello_compiler_flags each linker option given (as the linker spells
 # it) that the toolchain accepts.
 function(hello_link_options_if_accepted)
+    set(strict "")
+    if(HELLO_LINKER_FATAL_WARNINGS)
+        set(strict "LINKER:--fatal-warnings;")
+    endif()
     foreach(flag IN LISTS ARGN)
         string(MAKE_C_IDENTIFIER "HELLO_LINKER_FLAG${flag}" accepted)
-        check_linker_flag(CXX "LINKER:${flag}" ${accepted})
+        check_linker_flag(CXX "${strict}LINKER:${flag}" ${accepted})
         if(${accepted})
             target_link_options(hello_compiler_flags INTERFACE "LINKER:${flag}")
         endif()
@@ -62,8 +75,10 @@ endif()
 # last, as the later option wins), and a Windows binary carries no link time.
 # Coverage data keep their paths (not -ffile-prefix-map), for gcov to find
 # the sources.
+set(CMAKE_REQUIRED_FLAGS "${hello_warnings_as_errors}")
 check_cxx_compiler_flag("-fdebug-prefix-map=old=new;-fmacro-prefix-map=old=new"
     HELLO_CXX_PREFIX_MAPS)
+unset(CMAKE_REQUIRED_FLAGS)
 if(HELLO_CXX_PREFIX_MAPS)
     foreach(map IN ITEMS debug macro)
         target_compile_options(hello_compiler_flags INTERFACE

@@ -25,7 +25,19 @@ set(hello_targets
     "mipsel-linux-gnu        mipsel   libc.so.6  ELF32 little     MIPS.R3000  o32"
     "powerpc64le-linux-gnu   ppc64le  libc.so.6  ELF64 little     PowerPC64   abiv2"
     "s390x-linux-gnu         s390x    libc.so.6  ELF64 big        IBM.S/390   -"
-    "riscv64-linux-gnu       riscv64  libc.so.6  ELF64 little     RISC-V      double-float")
+    "riscv64-linux-gnu       riscv64  libc.so.6  ELF64 little     RISC-V      double-float"
+    "powerpc-linux-gnu       ppc      libc.so.6  ELF32 big        PowerPC     -"
+    "powerpc64-linux-gnu     ppc64    libc.so.6  ELF64 big        PowerPC64   abiv1"
+    "m68k-linux-gnu          m68k     libc.so.6  ELF32 big        MC68000     -"
+    "sparc64-linux-gnu       sparc64  libc.so.6  ELF64 big        Sparc.v9    -"
+    "mips-linux-gnu          mips     libc.so.6  ELF32 big        MIPS.R3000  o32"
+    "mips64-linux-gnuabi64   mips64   libc.so.6  ELF64 big        MIPS.R3000  mips64r2"
+    "mipsisa32r6-linux-gnu   mips     libc.so.6  ELF32 big        MIPS.R3000  mips32r6"
+    "mipsisa32r6el-linux-gnu mipsel   libc.so.6  ELF32 little     MIPS.R3000  mips32r6"
+    "mipsisa64r6-linux-gnuabi64 mips64 libc.so.6 ELF64 big        MIPS.R3000  mips64r6"
+    "mipsisa64r6el-linux-gnuabi64 mips64el libc.so.6 ELF64 little MIPS.R3000  mips64r6"
+    "hppa-linux-gnu          hppa     libc.so.6  ELF32 big        HPPA        -"
+    "alpha-linux-gnu         alpha    libc.so.6.1 ELF64 little    Alpha       -")
 set(hello_target "")
 set(hello_known "")
 foreach(hello_line IN LISTS hello_targets)
