@@ -1,6 +1,7 @@
-# Draws the wall-time ratios that bench/startup measured (data columns:
-# program, median in ms, ratio to /bin/true, ratio to the floor) as an SVG bar
-# chart, two bars a program. bench/startup --svg FILE runs it:
+# Draws the wall-time ratios to the floor that bench/startup measured, each
+# with its spread (data columns: program, median ratio, 10th and 90th
+# percentiles of the per-round ratios), as an SVG bar chart. bench/startup
+# --svg FILE runs it:
 #
 #   gnuplot -e "data='ratios.dat'; out='startup.svg'" bench/startup.gp
 #
@@ -11,17 +12,14 @@ if (!exists("out")) out = 'startup.svg'
 
 set terminal svg size 720,420 font "sans,12" noenhanced
 set output out
-set title "Wall time (hyperfine median), relative to /bin/true and to the floor"
-set ylabel "ratio"
+set title "Wall time relative to the floor (bench/spawn_timer: median, 10th to 90th percentile)"
+set ylabel "ratio to the floor"
 set yrange [0:*]
 set grid ytics
-set key below
-set style data histograms
-set style histogram clustered gap 1
+set key off
 set style fill solid 0.8 border -1
-set boxwidth 0.9
+set boxwidth 0.6
 set xtics nomirror
-plot data using 3:xticlabels(1) title "vs /bin/true", \
-     ''   using 4 title "vs floor", \
-     ''   using 0:3:(sprintf("%.2f", $3)) with labels offset -1.5,0.6 notitle, \
-     ''   using 0:4:(sprintf("%.2f", $4)) with labels offset 1.5,0.6 notitle
+plot data using 0:2:xticlabels(1) with boxes, \
+     ''   using 0:2:3:4 with yerrorbars lc rgb "black" pt 0, \
+     ''   using 0:4:(sprintf("%.2f", $2)) with labels offset 0,0.7

@@ -66,8 +66,11 @@ endfunction()
 # a binary uses: the code needs the C library alone, and without it some
 # drivers (clang's) load libstdc++, libm and libgcc_s at every start for
 # nothing. -O1 sizes the dynamic symbol hash table for fast lookups.
+# --gc-sections, with a section for each function and object, drops the code
+# and data that nothing uses, the static C library's included.
 if(NOT WIN32)
-    hello_link_options_if_accepted(--as-needed -O1)
+    hello_compile_options_if_accepted(-ffunction-sections -fdata-sections)
+    hello_link_options_if_accepted(--as-needed -O1 --gc-sections)
 endif()
 
 # Reproducible builds: debug information and __FILE__ name the source and

@@ -52,7 +52,15 @@ hello_compile_options_if_accepted(
 
 # Full RELRO: relocations resolved at start-up, then made read-only. A stack
 # that is not executable, which MIPS toolchains do not mark by default.
-hello_link_options_if_accepted(-z,relro -z,now -z,noexecstack)
+# musl's static start-up never makes the RELRO segment read-only: there it is
+# left out, as it would only cost a page of its own at every start.
+set(hello_relro ON)
+if(HELLO_STATIC AND HELLO_TOOLCHAIN_LIBC STREQUAL "musl")
+    set(hello_relro OFF)
+    hello_link_options_if_accepted(-z,norelro -z,noexecstack)
+else()
+    hello_link_options_if_accepted(-z,relro -z,now -z,noexecstack)
+endif()
 
 # What the flags above give a program, each checked on the program itself by
 # the test hello.hardening. glibc has checked printf functions for GCC only,
@@ -61,7 +69,7 @@ set(HELLO_HARDENING_APPLIED "")
 if(CMAKE_CXX_LINK_PIE_SUPPORTED)
     list(APPEND HELLO_HARDENING_APPLIED pie)
 endif()
-if(HELLO_LINKER_FLAG_z_relro AND HELLO_LINKER_FLAG_z_now)
+if(hello_relro AND HELLO_LINKER_FLAG_z_relro AND HELLO_LINKER_FLAG_z_now)
     list(APPEND HELLO_HARDENING_APPLIED relro)
 endif()
 if(HELLO_FORTIFY_SOURCE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"

@@ -56,8 +56,10 @@ int main()
     // allocates nothing and asks nothing of the device, and the transcript
     // leaves in one write. Static storage: it outlives every use the stream can
     // make of it, whatever path ends the program. Should setvbuf fail, stdout
-    // simply keeps a buffer of its own.
-    static std::array<char, BUFSIZ> buffer;
+    // simply keeps a buffer of its own. 128 bytes: glibc writes straight
+    // through a smaller buffer, musl keeps 8 bytes of it for itself, and
+    // BUFSIZ (8 KiB on glibc) only spreads the program's data over more pages.
+    static std::array<char, 128> buffer;
     (void)std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
 
     OutputFailure failure;
