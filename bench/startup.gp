@@ -1,5 +1,5 @@
 # Draws the wall-time ratios to the floor that bench/startup measured, each
-# with its spread (data columns: program, median ratio, 10th and 90th
+# with its spread (data columns: program, ratio of the medians, 10th and 90th
 # percentiles of the per-round ratios), as an SVG bar chart. bench/startup
 # --svg FILE runs it:
 #
@@ -12,7 +12,7 @@ if (!exists("out")) out = 'startup.svg'
 
 set terminal svg size 720,420 font "sans,12" noenhanced
 set output out
-set title "Wall time relative to the floor (bench/spawn_timer: median, 10th to 90th percentile)"
+set title "Wall time relative to the floor (bench/spawn_timer: median, 10th-90th percentile)"
 set ylabel "ratio to the floor"
 set yrange [0:*]
 set grid ytics
