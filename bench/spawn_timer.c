@@ -47,9 +47,12 @@ struct program {
     char** argv;
 };
 
-static struct program* programs;
-static int count;
-static posix_spawn_file_actions_t actions;
+/* The programs to time, and how each child's streams are set up. */
+struct timer {
+    struct program* programs;
+    int count;
+    posix_spawn_file_actions_t actions;
+};
 
 static void usage(void)
 {
@@ -124,12 +127,14 @@ static void pin(int cpu)
 }
 
 /* Runs program i once and gives its wall time in nanoseconds. */
-static int64_t run(int i)
+static int64_t run(const struct timer* timer, int i)
 {
+    const struct program* programs = timer->programs;
     pid_t pid;
     int status;
     int64_t start = now_ns();
-    int error = posix_spawn(&pid, programs[i].path, &actions, NULL, programs[i].argv, environ);
+    int error =
+        posix_spawn(&pid, programs[i].path, &timer->actions, NULL, programs[i].argv, environ);
     if (error != 0) {
         errno = error;
         fail(programs[i].path);
@@ -168,18 +173,20 @@ static double quantile(const double* sorted, int n, double q)
     return sorted[low] + (h - low) * (sorted[high] - sorted[low]);
 }
 
-/* A fixed-seed xorshift generator: shuffled orders repeat from run to run. */
-static uint64_t next_random(void)
+/* A xorshift generator: from a fixed seed, shuffled orders repeat from run
+   to run. */
+static uint64_t next_random(uint64_t* state)
 {
-    static uint64_t state = 0x9e3779b97f4a7c15u;
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return state;
+    *state ^= *state << 13;
+    *state ^= *state >> 7;
+    *state ^= *state << 17;
+    return *state;
 }
 
-static void timing(int rounds, int warmup, int cpu, int shuffle)
+static void timing(const struct timer* timer, int rounds, int warmup, int cpu, int shuffle)
 {
+    const int count = timer->count;
+    uint64_t random = 0x9e3779b97f4a7c15u;
     int* order = malloc(sizeof *order * (size_t)count);
     double* times = malloc(sizeof *times * (size_t)rounds * (size_t)count);
     double* sorted = malloc(sizeof *sorted * (size_t)rounds);
@@ -191,13 +198,13 @@ static void timing(int rounds, int warmup, int cpu, int shuffle)
             order[k] = (r + k) % count;
         }
         for (int k = count - 1; shuffle && k > 0; k--) {
-            int j = (int)(next_random() % (uint64_t)(k + 1)), swap = order[k];
+            int j = (int)(next_random(&random) % (uint64_t)(k + 1)), swap = order[k];
             order[k] = order[j];
             order[j] = swap;
         }
         for (int k = 0; k < count; k++) {
             int i = order[k];
-            int64_t t = run(i);
+            int64_t t = run(timer, i);
             if (r >= warmup) {
                 times[(size_t)i * (size_t)rounds + (size_t)(r - warmup)] = (double)t / 1000.0;
             }
@@ -221,9 +228,10 @@ static void timing(int rounds, int warmup, int cpu, int shuffle)
             sorted[r] = mine[r] / times[r];
         }
         qsort(sorted, (size_t)rounds, sizeof *sorted, compare);
-        printf("  %-14s %6d %10.2f %10.2f %10.2f %8.4f %8.4f %8.4f %8.4f\n", programs[i].name,
-               rounds, median, p10, p90, median / first_median, quantile(sorted, rounds, 0.1),
-               quantile(sorted, rounds, 0.5), quantile(sorted, rounds, 0.9));
+        printf("  %-14s %6d %10.2f %10.2f %10.2f %8.4f %8.4f %8.4f %8.4f\n",
+               timer->programs[i].name, rounds, median, p10, p90, median / first_median,
+               quantile(sorted, rounds, 0.1), quantile(sorted, rounds, 0.5),
+               quantile(sorted, rounds, 0.9));
     }
     free(order);
     free(times);
@@ -232,7 +240,7 @@ static void timing(int rounds, int warmup, int cpu, int shuffle)
 
 /* Runs of program i completed in the given seconds by one worker per CPU
    given, each a child of its own pinned to its CPU. */
-static long starts(int i, const int* cpus, int workers, double seconds)
+static long starts(const struct timer* timer, int i, const int* cpus, int workers, double seconds)
 {
     int channel[2];
     if (pipe(channel) != 0) {
@@ -250,7 +258,7 @@ static long starts(int i, const int* cpus, int workers, double seconds)
             int64_t end = now_ns() + (int64_t)(seconds * 1e9);
             long done = 0;
             while (now_ns() < end) {
-                run(i);
+                run(timer, i);
                 done++;
             }
             if (write(channel[1], &done, sizeof done) != (ssize_t)sizeof done) {
@@ -272,13 +280,13 @@ static long starts(int i, const int* cpus, int workers, double seconds)
         failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
     if (failed || reports != workers) {
-        fprintf(stderr, "spawn_timer: a worker for %s failed\n", programs[i].name);
+        fprintf(stderr, "spawn_timer: a worker for %s failed\n", timer->programs[i].name);
         exit(1);
     }
     return total;
 }
 
-static void rate(double seconds, int cpu, const cpu_set_t* allowed)
+static void rate(const struct timer* timer, double seconds, int cpu, const cpu_set_t* allowed)
 {
     int cpus[CPU_SETSIZE], all = 0;
     for (int c = 0; c < CPU_SETSIZE; c++) {
@@ -289,10 +297,10 @@ static void rate(double seconds, int cpu, const cpu_set_t* allowed)
     printf("# %.3g s per figure; one_cpu on cpu %d, all_cpus on %d CPUs, runs per second\n",
            seconds, cpu, all);
     printf("# %-14s %10s %10s %8s\n", "name", "one_cpu", "all_cpus", "ratio");
-    for (int i = 0; i < count; i++) {
-        double one = (double)starts(i, &cpu, 1, seconds) / seconds;
-        double many = (double)starts(i, cpus, all, seconds) / seconds;
-        printf("  %-14s %10.0f %10.0f %8.2f\n", programs[i].name, one, many, many / one);
+    for (int i = 0; i < timer->count; i++) {
+        double one = (double)starts(timer, i, &cpu, 1, seconds) / seconds;
+        double many = (double)starts(timer, i, cpus, all, seconds) / seconds;
+        printf("  %-14s %10.0f %10.0f %8.2f\n", timer->programs[i].name, one, many, many / one);
         fflush(stdout);
     }
 }
@@ -325,7 +333,9 @@ int main(int argc, char** argv)
         }
     }
     /* Each "--" starts a program; it becomes the end of the previous argv. */
-    programs = calloc((size_t)argc, sizeof *programs);
+    struct timer timer = {0};
+    struct program* programs = calloc((size_t)argc, sizeof *programs);
+    int count = 0;
     if (programs == NULL) {
         fail("calloc");
     }
@@ -345,6 +355,8 @@ int main(int argc, char** argv)
     if (count == 0) {
         usage();
     }
+    timer.programs = programs;
+    timer.count = count;
 
     cpu_set_t allowed;
     if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
@@ -365,16 +377,16 @@ int main(int argc, char** argv)
     if (in < 0 || out < 0) {
         fail("/dev/null");
     }
-    if (posix_spawn_file_actions_init(&actions) != 0 ||
-        posix_spawn_file_actions_adddup2(&actions, in, 0) != 0 ||
-        posix_spawn_file_actions_adddup2(&actions, out, 1) != 0) {
+    if (posix_spawn_file_actions_init(&timer.actions) != 0 ||
+        posix_spawn_file_actions_adddup2(&timer.actions, in, 0) != 0 ||
+        posix_spawn_file_actions_adddup2(&timer.actions, out, 1) != 0) {
         fail("posix_spawn_file_actions");
     }
 
     if (seconds > 0) {
-        rate(seconds, cpu, &allowed);
+        rate(&timer, seconds, cpu, &allowed);
     } else {
-        timing(rounds, warmup, cpu, shuffle);
+        timing(&timer, rounds, warmup, cpu, shuffle);
     }
     return 0;
 }
