@@ -26,6 +26,30 @@ if(WIN32)
     return()
 endif()
 
+# The stack protector, where a guarded function links too: the compiler may
+# take the flag while the C library lacks the guard or __stack_chk_fail
+# (clang for wasm32 takes it, and wasi-libc has neither).
+set(CMAKE_REQUIRED_FLAGS "-fstack-protector-strong ${hello_warnings_as_errors}")
+check_cxx_source_compiles([[
+#include <cstring>
+int main(int argc, char** argv) { char copy[64]; std::strcpy(copy, argv[argc - 1]); return copy[0]; }
+]] HELLO_STACK_PROTECTOR)
+unset(CMAKE_REQUIRED_FLAGS)
+if(HELLO_STACK_PROTECTOR)
+    target_compile_options(hello_compiler_flags INTERFACE -fstack-protector-strong)
+endif()
+
+# A WebAssembly module (WASI) has none of ELF's properties: its code lies
+# outside its memory, never writable or executable, and wasm-ld takes the -z
+# options below without a word and ignores them.
+if(WASI)
+    set(HELLO_HARDENING_APPLIED "")
+    if(HELLO_STACK_PROTECTOR)
+        list(APPEND HELLO_HARDENING_APPLIED stack-protector)
+    endif()
+    return()
+endif()
+
 # Position-independent executables, for address space randomisation.
 check_pie_supported(LANGUAGES CXX)
 if(CMAKE_CXX_LINK_PIE_SUPPORTED)
@@ -47,8 +71,7 @@ if(HELLO_FORTIFY_SOURCE)
         "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
 
-hello_compile_options_if_accepted(
-    -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+hello_compile_options_if_accepted(-fstack-clash-protection -fcf-protection)
 
 # Full RELRO: relocations resolved at start-up, then made read-only. A stack
 # that is not executable, which MIPS toolchains do not mark by default.
@@ -77,6 +100,6 @@ if(HELLO_FORTIFY_SOURCE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
         AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
     list(APPEND HELLO_HARDENING_APPLIED fortify)
 endif()
-if(HELLO_CXX_FLAG_fstack_protector_strong)
+if(HELLO_STACK_PROTECTOR)
     list(APPEND HELLO_HARDENING_APPLIED stack-protector)
 endif()

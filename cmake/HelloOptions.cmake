@@ -7,10 +7,14 @@
 #
 #   HELLO_TOOLCHAIN_HEADER   what the program's file header must say, read by
 #                            the test hello.header: "elf CLASS ORDER MACHINE
-#                            [FLAG]" or "pe MAGIC FORMAT" (tests/binary_header.sh)
+#                            [FLAG]", "pe MAGIC FORMAT" or "wasm VERSION"
+#                            (tests/binary_header.sh)
 #   HELLO_TOOLCHAIN_LIBRARIES  the system's own shared libraries that a
-#                            program may load (hello.libraries)
-#   HELLO_TOOLCHAIN_LIBC     the C library: glibc, musl or msvcrt
+#                            program may load (hello.libraries); WebAssembly:
+#                            the modules it may import from
+#   HELLO_TOOLCHAIN_IMPORTS  WebAssembly: the command that lists a module's
+#                            imports, "MODULE NAME KIND" a line
+#   HELLO_TOOLCHAIN_LIBC     the C library: glibc, musl, msvcrt or wasi-libc
 #   HELLO_TOOLCHAIN_STATIC   ON when the toolchain links static programs only
 #   HELLO_TOOLCHAIN_WINE     Windows builds: the command that runs a program in
 #                            the build's own Wine prefix, Wine's messages on;

@@ -4,13 +4,16 @@
 # usage: binary_header.sh READELF OBJDUMP PROGRAM elf CLASS ORDER MACHINE [FLAG]
 #        binary_header.sh READELF OBJDUMP PROGRAM pe MAGIC FORMAT
 #        binary_header.sh READELF OBJDUMP PROGRAM like REFERENCE
+#        binary_header.sh READELF OBJDUMP PROGRAM wasm VERSION
 #
 # elf: readelf -h says Class CLASS (ELF32, ELF64), Data ORDER (little, big)
 # endian, Machine MACHINE (a dot stands for any character) and, unless FLAG is
 # - or missing, a word FLAG among the Flags. pe: a console program (Windows
 # CUI) whose optional header is MAGIC (PE32, PE32+), of objdump's format
 # FORMAT (pei-i386, pei-x86-64). like: the same ELF class, byte order, machine
-# and flags as the program REFERENCE, which runs on the build machine.
+# and flags as the program REFERENCE, which runs on the build machine. wasm:
+# a WebAssembly module, its magic bytes \0asm and then VERSION as a 32-bit
+# little-endian word.
 
 set -u
 readelf=$1
@@ -58,6 +61,15 @@ like)
     else
         echo "$program: as the build machine's programs:"
         printf '%s\n' "$actual"
+    fi
+    ;;
+wasm)
+    header=$(od -An -tx1 -N8 "$program" | tr -d ' \n') || { echo "FAIL: cannot read $program"; exit 1; }
+    version=$(printf '%08x' "$1" | sed 's/\(..\)\(..\)\(..\)\(..\)/\4\3\2\1/')
+    if [ "$header" = "0061736d$version" ]; then
+        echo "$program: WebAssembly module, version $1"
+    else
+        fail "its first bytes are '$header', not a WebAssembly module's of version $1 (0061736d$version)"
     fi
     ;;
 *)

@@ -4,7 +4,10 @@
 # and not the other's, and none of hello's tests, packaging or install rules;
 # then runs its program, which must write the transcript's second line.
 #
-# usage: guest_build.sh CMAKE HELLO_SOURCE BUILD_DIR TRANSCRIPT GENERATOR [CMAKE-OPTION...] -- [EMULATOR...]
+# usage: guest_build.sh CMAKE HELLO_SOURCE BUILD_DIR TRANSCRIPT GENERATOR PROGRAM-NAME
+#                       [CMAKE-OPTION...] -- [EMULATOR...]
+#
+# PROGRAM-NAME is the parent's program's file name: guest, guest.exe, guest.wasm.
 
 set -u
 cmake=$1
@@ -12,7 +15,8 @@ source=$2
 build=$3
 transcript=$4
 generator=$5
-shift 5
+program_name=$6
+shift 6
 options=
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
     options="$options$1
@@ -63,7 +67,5 @@ elif ! grep -Eq "[\"' ]other3\.h'?:? (No such file|file not found)" "$log"; then
 fi
 
 sed -n 2p "$transcript" >"$build/expected.txt"
-program=$build/guest
-[ -f "$program.exe" ] && program=$program.exe
-sh "$here/run_case.sh" plain "$build/expected.txt" "$@" "$program" || status=1
+sh "$here/run_case.sh" plain "$build/expected.txt" "$@" "$build/$program_name" || status=1
 exit $status

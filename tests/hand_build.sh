@@ -4,6 +4,9 @@
 # src/*.cpp, then with one compile per module and a link.
 #
 # usage: hand_build.sh CXX SOURCE-DIR WORK-DIR GOLDEN PROGRAM-NAME [EMULATOR...]
+#
+# CXX_TARGET_OPTIONS, if set, are the options that every compile and link
+# gives CXX for the build's target (clang's --target and --sysroot).
 
 set -u
 cxx=$1
@@ -16,7 +19,8 @@ here=$(dirname "$0")
 
 rm -rf "$work"
 mkdir -p "$work/one" "$work/separate" || exit 2
-flags="-std=c++17 -Wall -Wextra -Werror"
+target=${CXX_TARGET_OPTIONS:-}
+flags="$target -std=c++17 -Wall -Wextra -Werror"
 status=0
 # build NAME COMMAND...: runs the build command in NAME's folder.
 build() {
@@ -30,7 +34,7 @@ build() {
         return 1
     fi
 }
-# shellcheck disable=SC2086 # $flags is a list of options
+# shellcheck disable=SC2086 # $flags and $target are lists of options
 if build one "$cxx" $flags "$src"/*.cpp -o "$program"; then
     sh "$here/run_case.sh" plain "$golden" "$@" "$work/one/$program" || status=1
 fi
@@ -39,7 +43,8 @@ for module in main other3 otherModule; do
     # shellcheck disable=SC2086 # $flags is a list of options
     build separate "$cxx" $flags -c "$src/$module.cpp" -o "$module.o" || compiled=no
 done
-if [ $compiled = yes ] && build separate "$cxx" main.o other3.o otherModule.o -o "$program"; then
+# shellcheck disable=SC2086 # $target is a list of options
+if [ $compiled = yes ] && build separate "$cxx" $target main.o other3.o otherModule.o -o "$program"; then
     sh "$here/run_case.sh" plain "$golden" "$@" "$work/separate/$program" || status=1
 fi
 exit $status

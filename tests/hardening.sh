@@ -15,7 +15,8 @@
 #   stack-protector  PROBE-OBJECT refers to __stack_chk_fail
 # PROBE-OBJECT is a function with a local array built with the program's
 # flags, which doc/hardening.md says why.
-# The stack is never executable.
+# The stack is never executable. A WebAssembly module has none of ELF's
+# properties: only the probe's (fortify, stack-protector) can show.
 
 set -u
 readelf=$1
@@ -44,6 +45,20 @@ if headers=$("$objdump" -p "$program" 2>/dev/null) && has "$headers" 'file forma
     holds=
     has "$headers" '^[[:space:]]+DYNAMIC_BASE' && holds="$holds aslr"
     has "$headers" '^[[:space:]]+NX_COMPAT' && holds="$holds nx"
+    check "$holds" "$@"
+    exit $status
+fi
+
+if [ "$(od -An -tx1 -N4 "$program" | tr -d ' \n')" = 0061736d ]; then
+    if ! probe_symbols=$("$nm" "$probe"); then
+        echo "FAIL: cannot read $probe"
+        exit 1
+    fi
+    echo "$program: a WebAssembly module, no ELF properties; its probe refers to:" \
+        "$(printf '%s\n' "$probe_symbols" | sed -n 's/^ *U //p' | tr '\n' ' ')"
+    holds=
+    has "$probe_symbols" ' U __snprintf_chk$' && holds="$holds fortify"
+    has "$probe_symbols" ' U __stack_chk_fail' && holds="$holds stack-protector"
     check "$holds" "$@"
     exit $status
 fi

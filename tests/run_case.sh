@@ -32,7 +32,8 @@
 #   pipe-ignored     stdout a pipe without a reader, SIGPIPE ignored
 #   pipe-blocked     stdout a pipe without a reader, SIGPIPE blocked
 #   pipe-nosignal    stdout a pipe without a reader, on a system without
-#                    SIGPIPE (Windows: msvcrt's EINVAL for ERROR_NO_DATA)
+#                    SIGPIPE (Windows: msvcrt's EINVAL for ERROR_NO_DATA;
+#                    WASI: EPIPE)
 #   inject-eio, inject-enospc, inject-eintr, inject-eagain, inject-ebadf
 #                    strace makes the write (write or writev) to stdout fail
 #   inject-epipe-ignored  ... with EPIPE, SIGPIPE ignored

@@ -1,0 +1,60 @@
+# Builds WebAssembly modules for WASI (wasm32-wasi) with Debian's clang 14,
+# lld's wasm-ld, wasi-libc and libc++ for WASI, and runs them (tests
+# included) under Node.js's WASI with cmake/wasi-run.mjs.
+#
+#   cmake --preset wasm32-wasi   (or -DCMAKE_TOOLCHAIN_FILE=<this file>)
+
+set(hello_wasi_packages "clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 \
+libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs")
+# Debian keeps wasi-libc and libc++ for WASI in the target's multiarch folders
+# of /usr (include/wasm32-wasi, lib/wasm32-wasi): /usr is the sysroot.
+set(hello_wasi_sysroot /usr)
+
+# CMake 3.25 does not know WASI: its platform file is cmake/Platform/WASI.cmake.
+list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
+set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+
+find_program(HELLO_WASI_CXX NAMES clang++-14)
+find_program(HELLO_WASM_LD NAMES wasm-ld-14)
+find_program(HELLO_NODE NAMES node nodejs)
+set(hello_wasi_found TRUE)
+foreach(file IN ITEMS include/wasm32-wasi/stdio.h lib/wasm32-wasi/libc.a
+        lib/wasm32-wasi/libc++.a lib/wasm32-wasi/libc++abi.a)
+    if(NOT EXISTS "${hello_wasi_sysroot}/${file}")
+        set(hello_wasi_found FALSE)
+    endif()
+endforeach()
+# LLVM's binutils: GNU's cannot index or read WebAssembly objects.
+foreach(tool IN ITEMS ar ranlib nm objdump readelf objcopy strip)
+    string(TOUPPER "${tool}" variable)
+    find_program(HELLO_WASI_${variable} NAMES llvm-${tool}-14)
+    if(NOT HELLO_WASI_${variable})
+        set(hello_wasi_found FALSE)
+    endif()
+    set(CMAKE_${variable} "${HELLO_WASI_${variable}}")
+endforeach()
+if(NOT HELLO_WASI_CXX OR NOT HELLO_WASM_LD OR NOT HELLO_NODE OR NOT hello_wasi_found)
+    message(FATAL_ERROR
+        "The wasm32-wasi build needs clang 14 with wasm-ld, LLVM's binutils, "
+        "wasi-libc, libc++ for WASI and Node.js. On Debian, install: ${hello_wasi_packages}")
+endif()
+
+set(CMAKE_CXX_COMPILER "${HELLO_WASI_CXX}")
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+set(CMAKE_SYSROOT "${hello_wasi_sysroot}")
+# clang runs wasm-ld itself; named here for what reads CMAKE_LINKER.
+set(CMAKE_LINKER "${HELLO_WASM_LD}")
+
+# Node's WASI is experimental: --no-warnings keeps its notice off stderr.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_NODE};--no-warnings;${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs")
+
+# Handed on (HelloOptions): a module links everything in, C library included,
+# and imports only its system interface, which wasm-imports.mjs lists (no
+# objdump here shows a linked module's imports); its header is WebAssembly's,
+# version 1.
+set(HELLO_TOOLCHAIN_LIBC wasi-libc)
+set(HELLO_TOOLCHAIN_STATIC ON)
+set(HELLO_TOOLCHAIN_LIBRARIES wasi_snapshot_preview1)
+set(HELLO_TOOLCHAIN_IMPORTS "${HELLO_NODE};${CMAKE_CURRENT_LIST_DIR}/wasm-imports.mjs")
+set(HELLO_TOOLCHAIN_HEADER wasm 1)
