@@ -33,8 +33,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Wine runs each program in a prefix of the build's own, silent: no debug
-# channels, and no offer to install Mono or Gecko, which console programs do
-# not need. WINEARCH makes the prefix of the program's architecture when it is
+# channels, no offer to install Mono or Gecko, which console programs do not
+# need, and no menu builder, which would write into $HOME. WINEARCH makes the prefix of the program's architecture when it is
 # created, and makes Wine refuse a prefix of the other one. The tests create
 # the prefix once, before the first program runs.
 # Handed on (HelloOptions): the prefix, its server, and the command that runs
@@ -42,6 +42,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(HELLO_TOOLCHAIN_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
 set(HELLO_TOOLCHAIN_WINESERVER "${HELLO_WINESERVER}")
 set(hello_wine_environment
-    WINEPREFIX=${HELLO_TOOLCHAIN_WINEPREFIX} WINEARCH=${hello_wine_arch} WINEDLLOVERRIDES=mscoree,mshtml=)
+    WINEPREFIX=${HELLO_TOOLCHAIN_WINEPREFIX} WINEARCH=${hello_wine_arch}
+    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=)
 set(HELLO_TOOLCHAIN_WINE "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=fixme-all;${HELLO_WINE}")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=-all;${HELLO_WINE}")

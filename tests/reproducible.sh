@@ -9,8 +9,8 @@
 #   tests/reproducible.sh [WORK-FOLDER]    (default: a new temporary folder)
 #
 # Every package preset is built, without its tests, and packaged. Needs git,
-# faketime, setpriv, fakeroot, what the presets need (musl, MinGW-w64), and
-# diffoscope for the reports.
+# faketime, setpriv, fakeroot, what the presets need (musl, MinGW-w64, rpm,
+# nsis), and diffoscope for the reports.
 
 set -eu
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
