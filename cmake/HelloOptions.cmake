@@ -16,13 +16,18 @@
 #                            imports, "MODULE NAME KIND" a line
 #   HELLO_TOOLCHAIN_LIBC     the C library: glibc, musl, msvcrt or wasi-libc
 #   HELLO_TOOLCHAIN_STATIC   ON when the toolchain links static programs only
+#   HELLO_TOOLCHAIN_STATIC_EMULATOR  the emulator as one static program, which
+#                            runs the programs in an empty root too
+#                            (tests/empty_root.sh)
 #   HELLO_TOOLCHAIN_WINE     Windows builds: the command that runs a program in
 #                            the build's own Wine prefix, Wine's messages on;
 #                            with HELLO_TOOLCHAIN_WINEPREFIX (the prefix) and
 #                            HELLO_TOOLCHAIN_WINESERVER (its server)
 #
-# linux-cross.cmake takes one input of its own, HELLO_TARGET_TRIPLE, the
-# Debian triple of the target (a cache variable: it is read before project()).
+# linux-cross.cmake and linux-musl.cmake take the Debian triple of the target
+# in HELLO_TARGET_TRIPLE (a cache variable: it is read before project()), one
+# of the table of HelloLinuxTargets.cmake; linux-musl.cmake also takes
+# HELLO_MUSL_ROOT, the folder of the target's musl (HelloMuslRoot.cmake).
 if(NOT DEFINED HELLO_TOOLCHAIN_HEADER AND NOT CMAKE_CROSSCOMPILING)
     # A native program is built for the machine that runs CMake.
     set(HELLO_TOOLCHAIN_HEADER like "${CMAKE_COMMAND}")

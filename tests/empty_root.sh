@@ -2,7 +2,11 @@
 # Runs a static program in an empty root, a folder holding only the program,
 # under one case of run_case.sh: it needs no file of the system at all.
 #
-# usage: empty_root.sh CASE GOLDEN PROGRAM
+# usage: empty_root.sh CASE GOLDEN PROGRAM [EMULATOR]
+#
+# EMULATOR, for a program of another processor, is a static program too
+# (QEMU's qemu-<name>-static): the root holds it as well, and it runs the
+# program there.
 #
 # The root is entered with chroot(8) where that is allowed (root), else
 # with unshare(1) in a user namespace of its own. Where neither is allowed,
@@ -12,6 +16,7 @@ set -u
 case_name=$1
 golden=$2
 program=$3
+emulator=${4:-}
 
 # By full path: run_case.sh may run the command with an empty environment.
 chroot=$(command -v chroot)
@@ -28,5 +33,10 @@ fi
 root=$(mktemp -d) || exit 2
 trap 'rm -rf "$root"' EXIT
 cp "$program" "$root/hello" || exit 2
-# shellcheck disable=SC2086 # $enter is the command and its options
-sh "$(dirname "$0")/run_case.sh" "$case_name" "$golden" $enter "$root" /hello
+run=/hello
+if [ -n "$emulator" ]; then
+    cp "$emulator" "$root/emulator" || exit 2
+    run="/emulator /hello"
+fi
+# shellcheck disable=SC2086 # $enter and $run are commands and their options
+sh "$(dirname "$0")/run_case.sh" "$case_name" "$golden" $enter "$root" $run

@@ -1,0 +1,87 @@
+# The Linux targets of Debian's cross compilers, read by the toolchain files
+# linux-cross.cmake (against glibc) and linux-musl.cmake (static, against
+# musl), by HelloMuslRoot.cmake, and by .ci/run for the compilers to install.
+#
+# Each target: its Debian triple, QEMU's name for it, glibc's soname, the
+# folder of Debian 12's musl-dev for it ("-" where Debian 12 has none), and
+# what the ELF header of its programs says (readelf -h): class, byte order,
+# machine (a dot for a space) and a word of the flags that shows the ABI, or
+# "-". The processor is the triple's first part, as Debian's DEB_HOST_GNU_CPU
+# names it.
+set(hello_linux_targets
+    # triple                qemu     libc       musl                 class byte order machine     ABI flag
+    "i686-linux-gnu          i386     libc.so.6  i386-linux-musl      ELF32 little     Intel.80386 -"
+    "arm-linux-gnueabihf     arm      libc.so.6  arm-linux-musleabihf ELF32 little     ARM         hard-float"
+    "arm-linux-gnueabi       arm      libc.so.6  arm-linux-musleabi   ELF32 little     ARM         soft-float"
+    "aarch64-linux-gnu       aarch64  libc.so.6  aarch64-linux-musl   ELF64 little     AArch64     -"
+    "mips64el-linux-gnuabi64 mips64el libc.so.6  mips64el-linux-musl  ELF64 little     MIPS.R3000  mips64r2"
+    "mipsel-linux-gnu        mipsel   libc.so.6  mipsel-linux-musl    ELF32 little     MIPS.R3000  o32"
+    "powerpc64le-linux-gnu   ppc64le  libc.so.6  powerpc64le-linux-musl ELF64 little   PowerPC64   abiv2"
+    "s390x-linux-gnu         s390x    libc.so.6  s390x-linux-musl     ELF64 big        IBM.S/390   -"
+    "riscv64-linux-gnu       riscv64  libc.so.6  -                    ELF64 little     RISC-V      double-float"
+    "powerpc-linux-gnu       ppc      libc.so.6  -                    ELF32 big        PowerPC     -"
+    "powerpc64-linux-gnu     ppc64    libc.so.6  -                    ELF64 big        PowerPC64   abiv1"
+    "m68k-linux-gnu          m68k     libc.so.6  -                    ELF32 big        MC68000     -"
+    "sparc64-linux-gnu       sparc64  libc.so.6  -                    ELF64 big        Sparc.v9    -"
+    "mips-linux-gnu          mips     libc.so.6  -                    ELF32 big        MIPS.R3000  o32"
+    "mips64-linux-gnuabi64   mips64   libc.so.6  -                    ELF64 big        MIPS.R3000  mips64r2"
+    "mipsisa32r6-linux-gnu   mips     libc.so.6  -                    ELF32 big        MIPS.R3000  mips32r6"
+    "mipsisa32r6el-linux-gnu mipsel   libc.so.6  -                    ELF32 little     MIPS.R3000  mips32r6"
+    "mipsisa64r6-linux-gnuabi64 mips64 libc.so.6 -                    ELF64 big        MIPS.R3000  mips64r6"
+    "mipsisa64r6el-linux-gnuabi64 mips64el libc.so.6 -                ELF64 little     MIPS.R3000  mips64r6"
+    "hppa-linux-gnu          hppa     libc.so.6  -                    ELF32 big        HPPA        -"
+    "alpha-linux-gnu         alpha    libc.so.6.1 -                   ELF64 little     Alpha       -")
+
+# hello_linux_target(TRIPLE): the table's line of TRIPLE, in hello_qemu,
+# hello_libc, hello_musl and hello_header (HELLO_TOOLCHAIN_HEADER's form);
+# a triple not in the table stops with the list of those that are.
+macro(hello_linux_target triple)
+    set(hello_target "")
+    set(hello_known "")
+    foreach(hello_line IN LISTS hello_linux_targets)
+        string(REGEX REPLACE " +" ";" hello_line "${hello_line}")
+        list(GET hello_line 0 hello_triple)
+        string(APPEND hello_known " ${hello_triple}")
+        if(hello_triple STREQUAL "${triple}")
+            set(hello_target "${hello_line}")
+        endif()
+    endforeach()
+    if(NOT hello_target)
+        message(FATAL_ERROR
+            "HELLO_TARGET_TRIPLE is '${triple}'; set it to one of:${hello_known}")
+    endif()
+    list(GET hello_target 1 hello_qemu)
+    list(GET hello_target 2 hello_libc)
+    list(GET hello_target 3 hello_musl)
+    list(SUBLIST hello_target 4 -1 hello_header)
+    list(PREPEND hello_header elf)
+endmacro()
+
+# hello_linux_cross(TRIPLE PACKAGES): cross-compiles for TRIPLE with Debian's
+# g++-<triple>, and runs the programs under QEMU's user-mode emulation
+# (binfmt_misc is not needed) with the target's loader and libraries from
+# /usr/<triple> (-L). PACKAGES, the Debian packages that the build needs,
+# are named when something is missing.
+macro(hello_linux_cross triple packages)
+    string(REGEX MATCH "^[^-]+" hello_cpu "${triple}")
+    set(CMAKE_SYSTEM_NAME Linux)
+    set(CMAKE_SYSTEM_PROCESSOR ${hello_cpu})
+
+    # The cross compiler, its binutils and the target's glibc are one package.
+    find_program(HELLO_CROSS_CXX NAMES ${triple}-g++)
+    find_program(HELLO_QEMU NAMES qemu-${hello_qemu})
+    if(NOT HELLO_CROSS_CXX OR NOT HELLO_QEMU OR NOT IS_DIRECTORY /usr/${triple}/lib)
+        message(FATAL_ERROR
+            "The ${triple} build needs its cross compiler and QEMU's "
+            "user-mode emulator. On Debian, install: ${packages}")
+    endif()
+    set(CMAKE_CXX_COMPILER "${HELLO_CROSS_CXX}")
+
+    set(CMAKE_FIND_ROOT_PATH /usr/${triple})
+    set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+    set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+    set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+    set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_QEMU};-L;/usr/${triple}")
+endmacro()
