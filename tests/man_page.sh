@@ -1,6 +1,7 @@
 #!/bin/sh
 # Renders a manual page as lintian does and fails on any warning that man or
-# groff gives, and on a NAME line that whatis cannot read.
+# groff gives, on any that mandoc -Tlint gives, and on a NAME line that
+# whatis cannot read.
 #
 # usage: man_page.sh PAGE
 
@@ -22,6 +23,12 @@ for width in 80 120; do
         status=1
     fi
 done
+# mandoc's checker, where installed: style as well as errors.
+if command -v mandoc >/dev/null && ! mandoc -Tlint -W style "$page" >"$work/lint" 2>&1; then
+    echo "FAIL: mandoc -Tlint on $page:"
+    cat "$work/lint"
+    status=1
+fi
 if command -v lexgrog >/dev/null && ! lexgrog "$page" >"$work/whatis" 2>&1; then
     echo "FAIL: whatis cannot read the NAME of $page:"
     cat "$work/whatis"
