@@ -75,9 +75,12 @@ endif()
 
 # Reproducible builds: debug information and __FILE__ name the source and
 # build folders as "." (the build folder, maybe inside the source folder,
-# last, as the later option wins), and a Windows binary carries no link time.
-# Coverage data keep their paths (not -ffile-prefix-map), for gcov to find
-# the sources.
+# later, as the later option wins; the folder that a target compiles in
+# last: Makefiles compile in the target's own build folder, build/src, and
+# Ninja in the top one). Coverage data keep their paths (not
+# -ffile-prefix-map), for gcov to find the sources. A Windows binary carries
+# no link time, and a DLL the default image base, not the one that ld derives
+# from the output path as the generator spells it (../bin/x.dll, bin/x.dll).
 set(CMAKE_REQUIRED_FLAGS "${hello_warnings_as_errors}")
 check_cxx_compiler_flag("-fdebug-prefix-map=old=new;-fmacro-prefix-map=old=new"
     HELLO_CXX_PREFIX_MAPS)
@@ -86,11 +89,12 @@ if(HELLO_CXX_PREFIX_MAPS)
     foreach(map IN ITEMS debug macro)
         target_compile_options(hello_compiler_flags INTERFACE
             "-f${map}-prefix-map=${PROJECT_SOURCE_DIR}=."
-            "-f${map}-prefix-map=${PROJECT_BINARY_DIR}=.")
+            "-f${map}-prefix-map=${PROJECT_BINARY_DIR}=."
+            "-f${map}-prefix-map=$<TARGET_PROPERTY:BINARY_DIR>=.")
     endforeach()
 endif()
 if(WIN32)
-    hello_link_options_if_accepted(--no-insert-timestamp)
+    hello_link_options_if_accepted(--no-insert-timestamp --disable-auto-image-base)
 endif()
 
 # HELLO_STATIC=ON links every program statically, C library included, so

@@ -1,6 +1,7 @@
 # The documents installed with the program: the README everywhere; on Unix
 # the manual page hello(1), and the licence and changelog where Debian puts
-# them (share/doc/<package>/copyright, machine-readable, and changelog.gz);
+# them (share/doc/<package>/copyright, machine-readable, and changelog.gz,
+# or changelog.Debian.gz when the version has a Debian revision);
 # on Windows the licence as it stands. The compressed files are made with
 # gzip -9n, which records no name or time, so two builds give the same bytes.
 
@@ -28,7 +29,7 @@ configure_file(packaging/copyright.in "${hello_doc_dir}/copyright" @ONLY)
 # transcript as its example, each line as roff text: backslashes escaped, a
 # line that begins with a control character or ends with a space guarded by
 # \&, so that the trailing space stays.
-string(REPLACE "-" "\\-" hello_man_package "${HELLO_PACKAGE_NAME}")
+string(REPLACE "-" "\\-" hello_man_package "${HELLO_INSTALLED_PACKAGE}")
 set(hello_golden "${PROJECT_SOURCE_DIR}/tests/golden/transcript.txt")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${hello_golden}")
 file(STRINGS "${hello_golden}" hello_lines)
@@ -42,9 +43,17 @@ endforeach()
 string(REPLACE ";" "\n" HELLO_MAN_TRANSCRIPT "${HELLO_MAN_TRANSCRIPT}")
 configure_file(doc/hello.1.in "${hello_doc_dir}/hello.1" @ONLY)
 
+# A version without a Debian revision is a native package's: its changelog
+# is changelog.gz; with one, Debian's changelog is changelog.Debian.gz.
+if(HELLO_FILE_VERSION STREQUAL HELLO_UPSTREAM_VERSION)
+    set(hello_changelog_name changelog)
+else()
+    set(hello_changelog_name changelog.Debian)
+endif()
+
 find_program(HELLO_GZIP gzip REQUIRED)
 set(hello_gzipped "")
-foreach(pair IN ITEMS "${PROJECT_SOURCE_DIR}/packaging/changelog;changelog"
+foreach(pair IN ITEMS "${PROJECT_SOURCE_DIR}/packaging/changelog;${hello_changelog_name}"
                       "${hello_doc_dir}/hello.1;hello.1")
     list(GET pair 0 source)
     list(GET pair 1 name)
@@ -58,6 +67,6 @@ foreach(pair IN ITEMS "${PROJECT_SOURCE_DIR}/packaging/changelog;changelog"
 endforeach()
 add_custom_target(hello_documents ALL DEPENDS ${hello_gzipped})
 
-install(FILES "${hello_doc_dir}/copyright" "${hello_doc_dir}/gz/changelog.gz"
+install(FILES "${hello_doc_dir}/copyright" "${hello_doc_dir}/gz/${hello_changelog_name}.gz"
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES "${hello_doc_dir}/gz/hello.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -2,39 +2,41 @@
 # linux-cross.cmake (against glibc) and linux-musl.cmake (static, against
 # musl), by HelloMuslRoot.cmake, and by .ci/run for the compilers to install.
 #
-# Each target: its Debian triple, QEMU's name for it, glibc's soname, the
-# folder of Debian 12's musl-dev for it ("-" where Debian 12 has none), and
-# what the ELF header of its programs says (readelf -h): class, byte order,
-# machine (a dot for a space) and a word of the flags that shows the ABI, or
-# "-". The processor is the triple's first part, as Debian's DEB_HOST_GNU_CPU
-# names it.
+# Each target: its Debian triple, QEMU's name for it, Debian's name for its
+# architecture (a .deb's Architecture: dpkg-architecture -t <triple>
+# -qDEB_HOST_ARCH), glibc's soname, the folder of Debian 12's musl-dev for it
+# ("-" where Debian 12 has none), and what the ELF header of its programs
+# says (readelf -h): class, byte order, machine (a dot for a space) and a
+# word of the flags that shows the ABI, or "-". The processor is the triple's
+# first part, as Debian's DEB_HOST_GNU_CPU names it.
 set(hello_linux_targets
-    # triple                qemu     libc       musl                 class byte order machine     ABI flag
-    "i686-linux-gnu          i386     libc.so.6  i386-linux-musl      ELF32 little     Intel.80386 -"
-    "arm-linux-gnueabihf     arm      libc.so.6  arm-linux-musleabihf ELF32 little     ARM         hard-float"
-    "arm-linux-gnueabi       arm      libc.so.6  arm-linux-musleabi   ELF32 little     ARM         soft-float"
-    "aarch64-linux-gnu       aarch64  libc.so.6  aarch64-linux-musl   ELF64 little     AArch64     -"
-    "mips64el-linux-gnuabi64 mips64el libc.so.6  mips64el-linux-musl  ELF64 little     MIPS.R3000  mips64r2"
-    "mipsel-linux-gnu        mipsel   libc.so.6  mipsel-linux-musl    ELF32 little     MIPS.R3000  o32"
-    "powerpc64le-linux-gnu   ppc64le  libc.so.6  powerpc64le-linux-musl ELF64 little   PowerPC64   abiv2"
-    "s390x-linux-gnu         s390x    libc.so.6  s390x-linux-musl     ELF64 big        IBM.S/390   -"
-    "riscv64-linux-gnu       riscv64  libc.so.6  -                    ELF64 little     RISC-V      double-float"
-    "powerpc-linux-gnu       ppc      libc.so.6  -                    ELF32 big        PowerPC     -"
-    "powerpc64-linux-gnu     ppc64    libc.so.6  -                    ELF64 big        PowerPC64   abiv1"
-    "m68k-linux-gnu          m68k     libc.so.6  -                    ELF32 big        MC68000     -"
-    "sparc64-linux-gnu       sparc64  libc.so.6  -                    ELF64 big        Sparc.v9    -"
-    "mips-linux-gnu          mips     libc.so.6  -                    ELF32 big        MIPS.R3000  o32"
-    "mips64-linux-gnuabi64   mips64   libc.so.6  -                    ELF64 big        MIPS.R3000  mips64r2"
-    "mipsisa32r6-linux-gnu   mips     libc.so.6  -                    ELF32 big        MIPS.R3000  mips32r6"
-    "mipsisa32r6el-linux-gnu mipsel   libc.so.6  -                    ELF32 little     MIPS.R3000  mips32r6"
-    "mipsisa64r6-linux-gnuabi64 mips64 libc.so.6 -                    ELF64 big        MIPS.R3000  mips64r6"
-    "mipsisa64r6el-linux-gnuabi64 mips64el libc.so.6 -                ELF64 little     MIPS.R3000  mips64r6"
-    "hppa-linux-gnu          hppa     libc.so.6  -                    ELF32 big        HPPA        -"
-    "alpha-linux-gnu         alpha    libc.so.6.1 -                   ELF64 little     Alpha       -")
+    # triple                     qemu     Debian     libc        musl                   class byte order machine     ABI flag
+    "i686-linux-gnu               i386     i386       libc.so.6   i386-linux-musl        ELF32 little     Intel.80386 -"
+    "arm-linux-gnueabihf          arm      armhf      libc.so.6   arm-linux-musleabihf   ELF32 little     ARM         hard-float"
+    "arm-linux-gnueabi            arm      armel      libc.so.6   arm-linux-musleabi     ELF32 little     ARM         soft-float"
+    "aarch64-linux-gnu            aarch64  arm64      libc.so.6   aarch64-linux-musl     ELF64 little     AArch64     -"
+    "mips64el-linux-gnuabi64      mips64el mips64el   libc.so.6   mips64el-linux-musl    ELF64 little     MIPS.R3000  mips64r2"
+    "mipsel-linux-gnu             mipsel   mipsel     libc.so.6   mipsel-linux-musl      ELF32 little     MIPS.R3000  o32"
+    "powerpc64le-linux-gnu        ppc64le  ppc64el    libc.so.6   powerpc64le-linux-musl ELF64 little     PowerPC64   abiv2"
+    "s390x-linux-gnu              s390x    s390x      libc.so.6   s390x-linux-musl       ELF64 big        IBM.S/390   -"
+    "riscv64-linux-gnu            riscv64  riscv64    libc.so.6   -                      ELF64 little     RISC-V      double-float"
+    "powerpc-linux-gnu            ppc      powerpc    libc.so.6   -                      ELF32 big        PowerPC     -"
+    "powerpc64-linux-gnu          ppc64    ppc64      libc.so.6   -                      ELF64 big        PowerPC64   abiv1"
+    "m68k-linux-gnu               m68k     m68k       libc.so.6   -                      ELF32 big        MC68000     -"
+    "sparc64-linux-gnu            sparc64  sparc64    libc.so.6   -                      ELF64 big        Sparc.v9    -"
+    "mips-linux-gnu               mips     mips       libc.so.6   -                      ELF32 big        MIPS.R3000  o32"
+    "mips64-linux-gnuabi64        mips64   mips64     libc.so.6   -                      ELF64 big        MIPS.R3000  mips64r2"
+    "mipsisa32r6-linux-gnu        mips     mipsr6     libc.so.6   -                      ELF32 big        MIPS.R3000  mips32r6"
+    "mipsisa32r6el-linux-gnu      mipsel   mipsr6el   libc.so.6   -                      ELF32 little     MIPS.R3000  mips32r6"
+    "mipsisa64r6-linux-gnuabi64   mips64   mips64r6   libc.so.6   -                      ELF64 big        MIPS.R3000  mips64r6"
+    "mipsisa64r6el-linux-gnuabi64 mips64el mips64r6el libc.so.6   -                      ELF64 little     MIPS.R3000  mips64r6"
+    "hppa-linux-gnu               hppa     hppa       libc.so.6   -                      ELF32 big        HPPA        -"
+    "alpha-linux-gnu              alpha    alpha      libc.so.6.1 -                      ELF64 little     Alpha       -")
 
 # hello_linux_target(TRIPLE): the table's line of TRIPLE, in hello_qemu,
-# hello_libc, hello_musl and hello_header (HELLO_TOOLCHAIN_HEADER's form);
-# a triple not in the table stops with the list of those that are.
+# hello_deb_arch, hello_libc, hello_musl and hello_header
+# (HELLO_TOOLCHAIN_HEADER's form); a triple not in the table stops with the
+# list of those that are.
 macro(hello_linux_target triple)
     set(hello_target "")
     set(hello_known "")
@@ -51,9 +53,10 @@ macro(hello_linux_target triple)
             "HELLO_TARGET_TRIPLE is '${triple}'; set it to one of:${hello_known}")
     endif()
     list(GET hello_target 1 hello_qemu)
-    list(GET hello_target 2 hello_libc)
-    list(GET hello_target 3 hello_musl)
-    list(SUBLIST hello_target 4 -1 hello_header)
+    list(GET hello_target 2 hello_deb_arch)
+    list(GET hello_target 3 hello_libc)
+    list(GET hello_target 4 hello_musl)
+    list(SUBLIST hello_target 5 -1 hello_header)
     list(PREPEND hello_header elf)
 endmacro()
 

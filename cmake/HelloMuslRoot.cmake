@@ -26,8 +26,7 @@ function(run)
     endif()
 endfunction()
 
-# What is missing: the Debian architectures (dpkg-architecture's, from the
-# triple) and the emulators.
+# What is missing: the Debian architectures (the table's) and the emulators.
 set(architectures "")
 set(emulators "")
 foreach(line IN LISTS hello_linux_targets)
@@ -38,13 +37,7 @@ foreach(line IN LISTS hello_linux_targets)
             AND EXISTS "${ROOT}/${emulator}"))
         continue()
     endif()
-    execute_process(COMMAND dpkg-architecture -t ${triple} -qDEB_HOST_ARCH
-        OUTPUT_VARIABLE architecture ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT architecture)
-        message(FATAL_ERROR "HelloMuslRoot: dpkg-architecture (Debian: dpkg-dev) "
-            "names no Debian architecture for ${triple}")
-    endif()
-    list(APPEND architectures ${architecture})
+    list(APPEND architectures ${hello_deb_arch})
     list(APPEND emulators ./${emulator})
 endforeach()
 list(REMOVE_DUPLICATES emulators)

@@ -29,6 +29,8 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
     "DeleteRegKey SHCTX '${hello_nsis_vendor_key}\\\\${CPACK_PACKAGE_INSTALL_DIRECTORY}'
   DeleteRegKey /ifempty SHCTX '${hello_nsis_vendor_key}'")
 
-# Installed files get the time of their install, not that of staging, so
-# that two builds make the same installer.
+# Installed files get the time of their install, not that of staging, and
+# the installer lists them in name order, not in the file system's
+# (HelloCPackNSIS.cmake), so that two builds make the same installer.
 set(CPACK_NSIS_DEFINES "SetDateSave off")
+list(APPEND CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/HelloCPackNSIS.cmake")

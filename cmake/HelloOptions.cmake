@@ -15,6 +15,9 @@
 #   HELLO_TOOLCHAIN_IMPORTS  WebAssembly: the command that lists a module's
 #                            imports, "MODULE NAME KIND" a line
 #   HELLO_TOOLCHAIN_LIBC     the C library: glibc, musl, msvcrt or wasi-libc
+#   HELLO_TOOLCHAIN_DEB_ARCH Debian's name for the programs' architecture, the
+#                            Architecture of a .deb (natively: dpkg's own;
+#                            without one, no .deb is made)
 #   HELLO_TOOLCHAIN_STATIC   ON when the toolchain links static programs only
 #   HELLO_TOOLCHAIN_STATIC_EMULATOR  the emulator as one static program, which
 #                            runs the programs in an empty root too
@@ -44,6 +47,17 @@ if(NOT DEFINED HELLO_TOOLCHAIN_LIBRARIES)
         set(HELLO_TOOLCHAIN_LIBRARIES KERNEL32.dll msvcrt.dll)
     elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND HELLO_TOOLCHAIN_LIBC STREQUAL "glibc")
         set(HELLO_TOOLCHAIN_LIBRARIES libc.so.6)
+    endif()
+endif()
+if(NOT DEFINED HELLO_TOOLCHAIN_DEB_ARCH)
+    set(HELLO_TOOLCHAIN_DEB_ARCH "")
+    if(NOT CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        find_program(HELLO_DPKG dpkg)
+        if(HELLO_DPKG)
+            execute_process(COMMAND "${HELLO_DPKG}" --print-architecture
+                OUTPUT_VARIABLE HELLO_TOOLCHAIN_DEB_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()
     endif()
 endif()
 if(NOT DEFINED HELLO_TOOLCHAIN_STATIC)
@@ -77,6 +91,13 @@ set(HELLO_INSTALL_PKGLIBDIR "${hello_pkglibdir}" CACHE STRING
 # HELLO_STATIC=ON links every program statically, C library included, so
 # that it loads nothing at start-up (HelloCompilerFlags).
 option(HELLO_STATIC "Link the programs statically, C library included" ${HELLO_TOOLCHAIN_STATIC})
+# The name of the installed package, and of its documents' folder: a static
+# build's is apart from the dynamic one, <name>-static, as Debian names a
+# package of static programs.
+set(HELLO_INSTALLED_PACKAGE "${HELLO_PACKAGE_NAME}")
+if(HELLO_STATIC)
+    string(APPEND HELLO_INSTALLED_PACKAGE -static)
+endif()
 option(HELLO_HARDENING "Build with the platform's standard hardening" ON)
 option(HELLO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(HELLO_COVERAGE "Build with GCC coverage instrumentation" OFF)

@@ -1,11 +1,14 @@
 # Packages of the installed program (hello, its manual page and documents,
 # plus the modules when they are shared): `cpack` in a build folder makes a
 # .tar.gz and a .deb on Linux, a .zip for Windows. They are named
-# HELLO_PACKAGE_NAME (from packaging/changelog); the .deb conflicts with
-# Debian's own hello, which installs /usr/bin/hello too. Two builds of one
-# commit make the same packages, byte for byte.
+# HELLO_PACKAGE_NAME (from packaging/changelog), a static build's .deb
+# HELLO_PACKAGE_NAME-static; the .deb conflicts with Debian's own hello,
+# which installs /usr/bin/hello too, and with the other kind of .deb. Two
+# builds of one commit make the same packages, byte for byte.
 
 set(CPACK_PACKAGE_NAME "${HELLO_PACKAGE_NAME}")
+# File names carry the version without its epoch, as dpkg names packages.
+set(CPACK_PACKAGE_VERSION "${HELLO_FILE_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${HELLO_PACKAGE_NAME}")
 set(CPACK_PACKAGE_CONTACT "${HELLO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -17,34 +20,70 @@ set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 
-# A static build's archive runs on any Linux kernel of its architecture,
-# whatever its C library: its name says so.
-if(HELLO_STATIC AND NOT WIN32)
-    set(CPACK_SYSTEM_NAME "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}-static")
-endif()
-
+# Which packages, each named for where it runs: Linux ones by Debian's name
+# for the architecture (armhf and armel share a processor); without one (no
+# dpkg natively), by the processor, and no .deb. A static build runs on any
+# Linux kernel of its architecture, whatever its C library, and depends on no
+# package: its names say "static".
+set(hello_deb OFF)
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
-else()
+elseif(HELLO_TOOLCHAIN_DEB_ARCH)
+    set(hello_deb ON)
     set(CPACK_GENERATOR TGZ DEB)
+    set(CPACK_SYSTEM_NAME "${CMAKE_SYSTEM_NAME}-${HELLO_TOOLCHAIN_DEB_ARCH}")
+else()
+    set(CPACK_GENERATOR TGZ)
+    set(CPACK_SYSTEM_NAME "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+endif()
+if(HELLO_STATIC AND NOT WIN32)
+    string(APPEND CPACK_SYSTEM_NAME -static)
 endif()
 
-# Reproducible archives: directories made while staging do not take the
-# builder's umask; the time stamp and time zone are set at cpack time by
-# HelloCPackOptions.cmake, and HelloCPackPostBuild.cmake fixes the modes of
-# a .deb's members. The archives record the owner of the staged files (a
-# .deb's data excepted, always root): package as one user, or under fakeroot.
+# Reproducible archives: the time stamp and time zone are set at cpack time
+# by HelloCPackOptions.cmake; HelloCPackPostBuild.cmake packs each .deb,
+# .tar.gz and .zip again from its contents, in name order, with fixed modes
+# and owner, and gives a .deb the Installed-Size that dpkg computes. The
+# folders' permissions below are the .rpm's (HelloRPM.cmake); on disk they
+# still follow the umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 configure_file(cmake/HelloCPackOptions.cmake.in HelloCPackOptions.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/HelloCPackOptions.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/HelloCPackPostBuild.cmake")
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_CONFLICTS hello)
+if(hello_deb)
+    # The package's name (HELLO_INSTALLED_PACKAGE) and version, and its file
+    # named as dpkg names it (no epoch). The static and the dynamic package
+    # both install /usr/bin/hello.
+    set(hello_deb_other "${HELLO_PACKAGE_NAME}-static")
+    if(HELLO_STATIC)
+        set(hello_deb_other "${HELLO_PACKAGE_NAME}")
+        set(CPACK_DEBIAN_PACKAGE_SOURCE "${HELLO_PACKAGE_NAME}")
+        # lintian takes a PIE that names no library for a shared library that
+        # lacks its prerequisites: a static PIE needs none.
+        set(hello_override "${PROJECT_BINARY_DIR}/lintian/${HELLO_INSTALLED_PACKAGE}")
+        file(WRITE "${hello_override}" "# A static PIE, which needs no library.\n"
+            "shared-library-lacks-prerequisites\n")
+        install(FILES "${hello_override}" DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides)
+    endif()
+    set(CPACK_DEBIAN_PACKAGE_NAME "${HELLO_INSTALLED_PACKAGE}")
+    set(CPACK_DEBIAN_PACKAGE_VERSION "${HELLO_PACKAGE_VERSION}")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${HELLO_TOOLCHAIN_DEB_ARCH}")
+    set(CPACK_DEBIAN_FILE_NAME
+        "${HELLO_INSTALLED_PACKAGE}_${HELLO_FILE_VERSION}_${HELLO_TOOLCHAIN_DEB_ARCH}.deb")
+    set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+    set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    set(CPACK_DEBIAN_PACKAGE_CONFLICTS "hello, ${hello_deb_other}")
+    # dpkg-shlibdeps finds the libraries of the machine's own architectures
+    # only: for another, HelloCPackDepends.cmake derives the Depends.
+    if(CMAKE_CROSSCOMPILING)
+        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+        set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/HelloCPackDepends.cmake")
+    else()
+        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    endif()
+endif()
 
 include(HelloNSIS)
 include(HelloRPM)

@@ -2,19 +2,63 @@
 # in Debian's format. Included before project(), which takes its version.
 #
 #   HELLO_PACKAGE_NAME   the packages' name (the entry's source name)
-#   HELLO_VERSION        the release's version
+#   HELLO_PACKAGE_VERSION  the entry's version, Debian's whole syntax:
+#                        [epoch:]upstream[-revision], e.g. 1:2.0~rc1+dfsg-3
+#   HELLO_FILE_VERSION   the same without the epoch, as package file names
+#                        carry it (2.0~rc1+dfsg-3)
+#   HELLO_UPSTREAM_VERSION  the upstream part alone (2.0~rc1+dfsg)
+#   HELLO_VERSION        the leading numbers of the upstream part, as
+#                        project() takes them (2.0)
+#   hello_debian_version() splits any Debian version so (HelloRPM.cmake).
 #   HELLO_RELEASE_DATE   its date, YYYY-MM-DD
 #   HELLO_RELEASE_EPOCH  its time in seconds since 1970-01-01 00:00 UTC: the
 #                        packages' time stamp when SOURCE_DATE_EPOCH is unset
+#
+# HELLO_CHANGELOG names another changelog (the tests read samples).
 
-set(hello_changelog "${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${hello_changelog}")
+if(NOT DEFINED HELLO_CHANGELOG)
+    set(HELLO_CHANGELOG "${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${HELLO_CHANGELOG}")
+endif()
+set(hello_changelog "${HELLO_CHANGELOG}")
 file(STRINGS "${hello_changelog}" hello_changelog_top LIMIT_COUNT 1)
-if(NOT hello_changelog_top MATCHES "^([a-z0-9][-a-z0-9.+]*) \\(([0-9.]+)\\) ")
+if(NOT hello_changelog_top MATCHES "^([a-z0-9][-a-z0-9.+]*) \\(([^ ()]*)\\) ")
     message(FATAL_ERROR "packaging/changelog: no package and version in: ${hello_changelog_top}")
 endif()
 set(HELLO_PACKAGE_NAME "${CMAKE_MATCH_1}")
-set(HELLO_VERSION "${CMAKE_MATCH_2}")
+set(HELLO_PACKAGE_VERSION "${CMAKE_MATCH_2}")
+# hello_debian_version(VERSION PREFIX): the parts of a Debian version, by
+# deb-version(7)'s rules, in PREFIX_EPOCH (empty without one), PREFIX_FILE
+# (all but the epoch), PREFIX_UPSTREAM and PREFIX_REVISION (empty without
+# one); a version outside the syntax stops the configure. The epoch is a
+# number; the upstream part begins with a digit and holds letters, digits
+# and . + ~ -, a hyphen only when a revision follows; the revision, after
+# the last hyphen, holds letters, digits and . + ~.
+function(hello_debian_version version prefix)
+    set(error "packaging/changelog: '${version}' is not a Debian version, [epoch:]upstream[-revision]")
+    if(NOT version MATCHES "^(([0-9]+):)?([0-9][A-Za-z0-9.+~-]*)$")
+        message(FATAL_ERROR "${error}")
+    endif()
+    set(epoch "${CMAKE_MATCH_2}")
+    set(file "${CMAKE_MATCH_3}")
+    set(upstream "${file}")
+    set(revision "")
+    if(file MATCHES "-")
+        if(NOT file MATCHES "^(.+)-([A-Za-z0-9.+~]+)$")
+            message(FATAL_ERROR "${error}")
+        endif()
+        set(upstream "${CMAKE_MATCH_1}")
+        set(revision "${CMAKE_MATCH_2}")
+    endif()
+    foreach(part IN ITEMS epoch file upstream revision)
+        string(TOUPPER ${part} name)
+        set(${prefix}_${name} "${${part}}" PARENT_SCOPE)
+    endforeach()
+endfunction()
+hello_debian_version("${HELLO_PACKAGE_VERSION}" hello_version)
+set(HELLO_FILE_VERSION "${hello_version_FILE}")
+set(HELLO_UPSTREAM_VERSION "${hello_version_UPSTREAM}")
+string(REGEX MATCH "^[0-9]+(\\.[0-9]+)?(\\.[0-9]+)?(\\.[0-9]+)?" HELLO_VERSION "${HELLO_UPSTREAM_VERSION}")
 
 file(STRINGS "${hello_changelog}" hello_changelog_trailer LIMIT_COUNT 1 REGEX "^ -- .*>  ")
 if(NOT hello_changelog_trailer MATCHES

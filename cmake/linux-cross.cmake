@@ -12,8 +12,10 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_TARGET_TRIPLE)
 
 include("${CMAKE_CURRENT_LIST_DIR}/HelloLinuxTargets.cmake")
 hello_linux_target("${HELLO_TARGET_TRIPLE}")
-# Handed on (HelloOptions): the C library, and the header of the programs.
+# Handed on (HelloOptions): the C library, the header of the programs, and
+# the Debian architecture.
 set(HELLO_TOOLCHAIN_LIBRARIES ${hello_libc})
 set(HELLO_TOOLCHAIN_HEADER ${hello_header})
+set(HELLO_TOOLCHAIN_DEB_ARCH ${hello_deb_arch})
 
 hello_linux_cross("${HELLO_TARGET_TRIPLE}" "g++-${HELLO_TARGET_TRIPLE} qemu-user")

@@ -43,9 +43,11 @@ else()
     set(hello_musl_packages "cmake -D ROOT=build/musl-root -P cmake/HelloMuslRoot.cmake \
 unpacks it, for HELLO_MUSL_ROOT=<that folder> (the linux-musl-<arch> presets' own)")
     hello_linux_cross("${HELLO_TARGET_TRIPLE}" "g++-${HELLO_TARGET_TRIPLE} qemu-user")
-    # Handed on (HelloOptions): the header of the programs, and the emulator
-    # as one static program, which runs them in an empty root too.
+    # Handed on (HelloOptions): the header of the programs, the Debian
+    # architecture, and the emulator as one static program, which runs them
+    # in an empty root too.
     set(HELLO_TOOLCHAIN_HEADER ${hello_header})
+    set(HELLO_TOOLCHAIN_DEB_ARCH ${hello_deb_arch})
     find_program(HELLO_QEMU_STATIC NAMES qemu-${hello_qemu}-static
         PATHS "${HELLO_MUSL_ROOT}/usr/bin")
     if(HELLO_QEMU_STATIC)
