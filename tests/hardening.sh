@@ -41,41 +41,40 @@ check() {
 }
 
 status=0
+# What the probe holds, whatever the program's format.
+if ! probe_symbols=$("$nm" "$probe"); then
+    echo "FAIL: cannot read $probe"
+    exit 1
+fi
+probe_holds=
+has "$probe_symbols" ' U __snprintf_chk$' && probe_holds="$probe_holds fortify"
+has "$probe_symbols" ' U __stack_chk_fail' && probe_holds="$probe_holds stack-protector"
+
 if headers=$("$objdump" -p "$program" 2>/dev/null) && has "$headers" 'file format pei-'; then
     holds=
     has "$headers" '^[[:space:]]+DYNAMIC_BASE' && holds="$holds aslr"
     has "$headers" '^[[:space:]]+NX_COMPAT' && holds="$holds nx"
-    check "$holds" "$@"
+    check "$holds$probe_holds" "$@"
     exit $status
 fi
 
 if [ "$(od -An -tx1 -N4 "$program" | tr -d ' \n')" = 0061736d ]; then
-    if ! probe_symbols=$("$nm" "$probe"); then
-        echo "FAIL: cannot read $probe"
-        exit 1
-    fi
     echo "$program: a WebAssembly module, no ELF properties; its probe refers to:" \
         "$(printf '%s\n' "$probe_symbols" | sed -n 's/^ *U //p' | tr '\n' ' ')"
-    holds=
-    has "$probe_symbols" ' U __snprintf_chk$' && holds="$holds fortify"
-    has "$probe_symbols" ' U __stack_chk_fail' && holds="$holds stack-protector"
-    check "$holds" "$@"
+    check "$probe_holds" "$@"
     exit $status
 fi
 
 if ! header=$("$readelf" -hW "$program") || ! segments=$("$readelf" -lW "$program") ||
-    ! dynamic=$("$readelf" -dW "$program") ||
-    ! probe_symbols=$("$nm" "$probe"); then
-    echo "FAIL: cannot read $program or $probe"
+    ! dynamic=$("$readelf" -dW "$program"); then
+    echo "FAIL: cannot read $program"
     exit 1
 fi
 holds=
 has "$header" '^ *Type: *DYN ' && holds="$holds pie"
 has "$segments" '^ *GNU_RELRO ' && has "$dynamic" '\(FLAGS\) .*BIND_NOW|\(FLAGS_1\) .* NOW' &&
     holds="$holds relro"
-has "$probe_symbols" ' U __snprintf_chk$' && holds="$holds fortify"
-has "$probe_symbols" ' U __stack_chk_fail' && holds="$holds stack-protector"
-check "$holds" "$@"
+check "$holds$probe_holds" "$@"
 if has "$segments" '^ *GNU_STACK .* RWE '; then
     echo "FAIL: $program has an executable stack"
     status=1
