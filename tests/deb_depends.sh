@@ -1,5 +1,5 @@
 #!/bin/sh
-# The Depends that cmake/HelloCPackDepends.cmake derives from the binaries'
+# The Depends that cmake/cpack/HelloCPackDepends.cmake derives from the binaries'
 # version needs (for a .deb of another architecture, where dpkg-shlibdeps
 # cannot run) is the one that dpkg-shlibdeps computes from libc6's symbols
 # file. Checked on a native build's installed tree.

@@ -1,4 +1,4 @@
-# cmake/HelloRelease.cmake takes Debian's whole version syntax from the
+# cmake/modules/HelloRelease.cmake takes Debian's whole version syntax from the
 # changelog and gives the versions of packages, file names and project(); it
 # refuses a version outside that syntax. Each sample is read by a cmake of
 # its own, since a refusal ends it.
@@ -6,7 +6,7 @@
 #   cmake -D WORK_DIR=<folder> -P release_versions.cmake
 
 cmake_minimum_required(VERSION 3.25)
-set(release "${CMAKE_CURRENT_LIST_DIR}/../cmake/HelloRelease.cmake")
+set(release "${CMAKE_CURRENT_LIST_DIR}/../cmake/modules/HelloRelease.cmake")
 if(DEFINED HELLO_CHANGELOG)
     # One sample: print what HelloRelease.cmake gives.
     include("${release}")

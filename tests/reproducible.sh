@@ -49,7 +49,7 @@ for preset in $presets; do
     linux-musl-*)
         if [ ! -d "$musl_root" ]; then
             musl_root=$work/musl-root
-            cmake -D ROOT="$musl_root" -P "$repo/cmake/HelloMuslRoot.cmake"
+            cmake -D ROOT="$musl_root" -P "$repo/cmake/scripts/HelloMuslRoot.cmake"
         fi
         break ;;
     esac

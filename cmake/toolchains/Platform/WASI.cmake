@@ -1,4 +1,4 @@
-# CMake 3.25 knows no system named WASI; cmake/wasm32-wasi.cmake puts this
+# CMake 3.25 knows no system named WASI; cmake/toolchains/wasm32-wasi.cmake puts this
 # folder's parent on CMAKE_MODULE_PATH so that CMake finds this file. A
 # program is one self-contained WebAssembly module, foo.wasm; WASI has no
 # dynamic linking, so a library is a static archive.

@@ -3,7 +3,7 @@
 # emulation, with the target's libraries from /usr/<triple>. binfmt_misc is
 # not needed. The targets are the table of HelloLinuxTargets.cmake.
 #
-#   cmake -S . -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/linux-cross.cmake \
+#   cmake -S . -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-cross.cmake \
 #         -DHELLO_TARGET_TRIPLE=aarch64-linux-gnu
 
 set(HELLO_TARGET_TRIPLE "" CACHE STRING "Debian triple of the target, e.g. aarch64-linux-gnu")
@@ -12,7 +12,7 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_TARGET_TRIPLE)
 
 include("${CMAKE_CURRENT_LIST_DIR}/HelloLinuxTargets.cmake")
 hello_linux_target("${HELLO_TARGET_TRIPLE}")
-# Handed on (HelloOptions): the C library, the header of the programs, and
+# Handed on (HelloToolchainContract): the C library, the header of the programs, and
 # the Debian architecture.
 set(HELLO_TOOLCHAIN_LIBRARIES ${hello_libc})
 set(HELLO_TOOLCHAIN_HEADER ${hello_header})

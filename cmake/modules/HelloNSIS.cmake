@@ -17,7 +17,7 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
 endif()
 
 # The PATH page's choice; its default, adding bin to the system PATH, is
-# that of cmake/NSIS.InstallOptions.ini.in, which a silent install takes.
+# that of cmake/cpack/NSIS.InstallOptions.ini.in, which a silent install takes.
 set(CPACK_NSIS_MODIFY_PATH ON)
 
 # CPack's uninstaller removes the key Software\<vendor>\<registry key> (the
@@ -33,4 +33,4 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
 # the installer lists them in name order, not in the file system's
 # (HelloCPackNSIS.cmake), so that two builds make the same installer.
 set(CPACK_NSIS_DEFINES "SetDateSave off")
-list(APPEND CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/HelloCPackNSIS.cmake")
+list(APPEND CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack/HelloCPackNSIS.cmake")

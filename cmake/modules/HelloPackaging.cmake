@@ -48,9 +48,11 @@ endif()
 # still follow the umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-configure_file(cmake/HelloCPackOptions.cmake.in HelloCPackOptions.cmake @ONLY)
+configure_file(cmake/cpack/HelloCPackOptions.cmake.in HelloCPackOptions.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/HelloCPackOptions.cmake")
-set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/HelloCPackPostBuild.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack/HelloCPackPostBuild.cmake")
+# cpack takes its templates (NSIS.InstallOptions.ini.in) from here before its own.
+set(CPACK_MODULE_PATH "${PROJECT_SOURCE_DIR}/cmake/cpack")
 
 if(hello_deb)
     # The package's name (HELLO_INSTALLED_PACKAGE) and version, and its file
@@ -79,7 +81,7 @@ if(hello_deb)
     # only: for another, HelloCPackDepends.cmake derives the Depends.
     if(CMAKE_CROSSCOMPILING)
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-        set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/HelloCPackDepends.cmake")
+        set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack/HelloCPackDepends.cmake")
     else()
         set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     endif()

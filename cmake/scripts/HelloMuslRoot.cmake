@@ -6,7 +6,7 @@
 # of its own beside ROOT, removed after, and the system's stay as they are.
 # linux-musl.cmake takes the folder as HELLO_MUSL_ROOT.
 #
-#   cmake -D ROOT=build/musl-root -P cmake/HelloMuslRoot.cmake
+#   cmake -D ROOT=build/musl-root -P cmake/scripts/HelloMuslRoot.cmake
 #
 # Targets already unpacked are left alone: a second run fetches nothing.
 
@@ -14,7 +14,7 @@ if(NOT ROOT)
     message(FATAL_ERROR "usage: cmake -D ROOT=<folder> -P HelloMuslRoot.cmake")
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
-include("${CMAKE_CURRENT_LIST_DIR}/HelloLinuxTargets.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../toolchains/HelloLinuxTargets.cmake")
 
 # run(COMMAND...): runs a command, its output shown only if it fails.
 function(run)

@@ -23,6 +23,6 @@ add_custom_target(coverage-report
             -D "GCOVR=${HELLO_GCOVR}"
             -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}"
             -D "BINARY_DIR=${PROJECT_BINARY_DIR}"
-            -P "${CMAKE_CURRENT_LIST_DIR}/HelloCoverageReport.cmake"
+            -P "${CMAKE_CURRENT_LIST_DIR}/../scripts/HelloCoverageReport.cmake"
     COMMENT "Coverage of src/"
     VERBATIM)

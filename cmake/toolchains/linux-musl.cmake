@@ -40,10 +40,10 @@ else()
         message(FATAL_ERROR "Debian has no musl-dev for ${HELLO_TARGET_TRIPLE}: "
             "HelloLinuxTargets.cmake names the targets that it has musl for.")
     endif()
-    set(hello_musl_packages "cmake -D ROOT=build/musl-root -P cmake/HelloMuslRoot.cmake \
+    set(hello_musl_packages "cmake -D ROOT=build/musl-root -P cmake/scripts/HelloMuslRoot.cmake \
 unpacks it, for HELLO_MUSL_ROOT=<that folder> (the linux-musl-<arch> presets' own)")
     hello_linux_cross("${HELLO_TARGET_TRIPLE}" "g++-${HELLO_TARGET_TRIPLE} qemu-user")
-    # Handed on (HelloOptions): the header of the programs, the Debian
+    # Handed on (HelloToolchainContract): the header of the programs, the Debian
     # architecture, and the emulator as one static program, which runs them
     # in an empty root too.
     set(HELLO_TOOLCHAIN_HEADER ${hello_header})
@@ -100,6 +100,6 @@ ${hello_musl_lib}/rcrt1.o ${hello_musl_lib}/crti.o ${hello_gcc_crtbeginS.o} \
 -Wl,--start-group ${hello_gcc_libgcc.a} ${hello_gcc_libgcc_eh.a} ${hello_musl_lib}/libc.a -Wl,--end-group \
 ${hello_gcc_crtendS.o} ${hello_musl_lib}/crtn.o")
 
-# Handed on (HelloOptions): every program is static, against musl.
+# Handed on (HelloToolchainContract): every program is static, against musl.
 set(HELLO_TOOLCHAIN_STATIC ON)
 set(HELLO_TOOLCHAIN_LIBC musl)

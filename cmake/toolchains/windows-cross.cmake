@@ -37,7 +37,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # need, and no menu builder, which would write into $HOME. WINEARCH makes the prefix of the program's architecture when it is
 # created, and makes Wine refuse a prefix of the other one. The tests create
 # the prefix once, before the first program runs.
-# Handed on (HelloOptions): the prefix, its server, and the command that runs
+# Handed on (HelloToolchainContract): the prefix, its server, and the command that runs
 # a program there with Wine's messages on.
 set(HELLO_TOOLCHAIN_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
 set(HELLO_TOOLCHAIN_WINESERVER "${HELLO_WINESERVER}")

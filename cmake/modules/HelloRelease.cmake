@@ -17,7 +17,7 @@
 # HELLO_CHANGELOG names another changelog (the tests read samples).
 
 if(NOT DEFINED HELLO_CHANGELOG)
-    set(HELLO_CHANGELOG "${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog")
+    set(HELLO_CHANGELOG "${CMAKE_CURRENT_LIST_DIR}/../../packaging/changelog")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${HELLO_CHANGELOG}")
 endif()
 set(hello_changelog "${HELLO_CHANGELOG}")

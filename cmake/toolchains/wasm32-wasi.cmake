@@ -1,6 +1,6 @@
 # Builds WebAssembly modules for WASI (wasm32-wasi) with Debian's clang 14,
 # lld's wasm-ld, wasi-libc and libc++ for WASI, and runs them (tests
-# included) under Node.js's WASI with cmake/wasi-run.mjs.
+# included) under Node.js's WASI with cmake/scripts/wasi-run.mjs.
 #
 #   cmake --preset wasm32-wasi   (or -DCMAKE_TOOLCHAIN_FILE=<this file>)
 
@@ -10,7 +10,7 @@ libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs")
 # of /usr (include/wasm32-wasi, lib/wasm32-wasi): /usr is the sysroot.
 set(hello_wasi_sysroot /usr)
 
-# CMake 3.25 does not know WASI: its platform file is cmake/Platform/WASI.cmake.
+# CMake 3.25 does not know WASI: its platform file is cmake/toolchains/Platform/WASI.cmake.
 list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
@@ -47,14 +47,14 @@ set(CMAKE_SYSROOT "${hello_wasi_sysroot}")
 set(CMAKE_LINKER "${HELLO_WASM_LD}")
 
 # Node's WASI is experimental: --no-warnings keeps its notice off stderr.
-set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_NODE};--no-warnings;${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_NODE};--no-warnings;${CMAKE_CURRENT_LIST_DIR}/../scripts/wasi-run.mjs")
 
-# Handed on (HelloOptions): a module links everything in, C library included,
+# Handed on (HelloToolchainContract): a module links everything in, C library included,
 # and imports only its system interface, which wasm-imports.mjs lists (no
 # objdump here shows a linked module's imports); its header is WebAssembly's,
 # version 1.
 set(HELLO_TOOLCHAIN_LIBC wasi-libc)
 set(HELLO_TOOLCHAIN_STATIC ON)
 set(HELLO_TOOLCHAIN_LIBRARIES wasi_snapshot_preview1)
-set(HELLO_TOOLCHAIN_IMPORTS "${HELLO_NODE};${CMAKE_CURRENT_LIST_DIR}/wasm-imports.mjs")
+set(HELLO_TOOLCHAIN_IMPORTS "${HELLO_NODE};${CMAKE_CURRENT_LIST_DIR}/../scripts/wasm-imports.mjs")
 set(HELLO_TOOLCHAIN_HEADER wasm 1)

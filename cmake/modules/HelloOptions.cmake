@@ -1,0 +1,58 @@
+# Every option of the build, with the checks of the options against each
+# other. Included by the top-level CMakeLists.txt after project(), after
+# HelloToolchainContract, whose defaults it reads.
+
+# As a subproject (add_subdirectory, FetchContent) hello builds its targets
+# only; its tests, packages, install rules and default build type belong to a
+# top-level build.
+option(HELLO_BUILD_TESTS "Build and register hello's tests" ${PROJECT_IS_TOP_LEVEL})
+option(HELLO_INSTALL "Install hello and its documents" ${PROJECT_IS_TOP_LEVEL})
+option(HELLO_PACKAGING "Set up hello's CPack packages" ${PROJECT_IS_TOP_LEVEL})
+
+# Who answers for the packages that a build makes: set it when you build
+# packages to ship.
+set(HELLO_PACKAGE_MAINTAINER "hello-modules maintainers <hello-modules@example.org>"
+    CACHE STRING "Maintainer named in the packages: \"Name <address>\"")
+
+# Shared modules belong to hello alone: on ELF systems they go to a folder of
+# the package's own (under the architecture's folder on a multiarch system),
+# which neither the dynamic loader nor ldconfig searches; hello finds them
+# through its RUNPATH, relative to itself.
+if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
+    set(hello_pkglibdir "lib/${CMAKE_LIBRARY_ARCHITECTURE}/${HELLO_PACKAGE_NAME}")
+else()
+    set(hello_pkglibdir "${CMAKE_INSTALL_LIBDIR}/${HELLO_PACKAGE_NAME}")
+endif()
+set(HELLO_INSTALL_PKGLIBDIR "${hello_pkglibdir}" CACHE STRING
+    "Folder of the shared modules, relative to the prefix")
+
+# HELLO_STATIC=ON links every program statically, C library included, so
+# that it loads nothing at start-up (HelloCompilerFlags).
+option(HELLO_STATIC "Link the programs statically, C library included" ${HELLO_TOOLCHAIN_STATIC})
+# The name of the installed package, and of its documents' folder: a static
+# build's is apart from the dynamic one, <name>-static, as Debian names a
+# package of static programs.
+set(HELLO_INSTALLED_PACKAGE "${HELLO_PACKAGE_NAME}")
+if(HELLO_STATIC)
+    string(APPEND HELLO_INSTALLED_PACKAGE -static)
+endif()
+option(HELLO_HARDENING "Build with the platform's standard hardening" ON)
+option(HELLO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(HELLO_COVERAGE "Build with GCC coverage instrumentation" OFF)
+
+# Options that cannot go together.
+if(HELLO_PACKAGING AND NOT HELLO_INSTALL)
+    message(FATAL_ERROR "HELLO_PACKAGING=ON packages what hello installs: it needs HELLO_INSTALL=ON.")
+endif()
+if(HELLO_TOOLCHAIN_STATIC AND NOT HELLO_STATIC)
+    message(FATAL_ERROR "This toolchain links static programs only: not with HELLO_STATIC=OFF.")
+endif()
+if(HELLO_STATIC AND WIN32)
+    message(FATAL_ERROR "HELLO_STATIC=ON is for ELF systems: Windows programs need only what Windows ships already.")
+endif()
+if(HELLO_STATIC AND BUILD_SHARED_LIBS)
+    message(FATAL_ERROR "HELLO_STATIC=ON links everything into the program: not with BUILD_SHARED_LIBS=ON.")
+endif()
+if(HELLO_SANITIZE AND HELLO_STATIC)
+    message(FATAL_ERROR "HELLO_SANITIZE=ON needs the sanitizers' shared runtime: not with HELLO_STATIC=ON.")
+endif()
