@@ -1,6 +1,5 @@
 # Packages of the installed program (hello, its manual page and documents,
-# plus the modules when they are shared): `cpack` in a build folder makes a
-# .tar.gz and a .deb on Linux, a .zip for Windows. They are named
+# plus the modules when they are shared). They are named
 # HELLO_PACKAGE_NAME (from packaging/changelog), a static build's .deb
 # HELLO_PACKAGE_NAME-static; the .deb conflicts with Debian's own hello,
 # which installs /usr/bin/hello too, and with the other kind of .deb. Two
@@ -25,9 +24,15 @@ set(CPACK_STRIP_FILES ON)
 # dpkg natively), by the processor, and no .deb. A static build runs on any
 # Linux kernel of its architecture, whatever its C library, and depends on no
 # package: its names say "static".
+#
+# CPACK_GENERATOR is the one list of packages: `cpack`, `--target package`
+# and `cpack --preset` make the same. Windows: a .zip and the installer.
+# Linux: a .tar.gz, a .deb where Debian names the architecture, and an .rpm
+# for a native dynamic build (CPack names an .rpm's architecture by the
+# build machine's, and HelloRPM describes the dynamic package only).
 set(hello_deb OFF)
 if(WIN32)
-    set(CPACK_GENERATOR ZIP)
+    set(CPACK_GENERATOR ZIP NSIS)
 elseif(HELLO_TOOLCHAIN_DEB_ARCH)
     set(hello_deb ON)
     set(CPACK_GENERATOR TGZ DEB)
@@ -35,6 +40,9 @@ elseif(HELLO_TOOLCHAIN_DEB_ARCH)
 else()
     set(CPACK_GENERATOR TGZ)
     set(CPACK_SYSTEM_NAME "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+endif()
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING AND NOT HELLO_STATIC)
+    list(APPEND CPACK_GENERATOR RPM)
 endif()
 if(HELLO_STATIC AND NOT WIN32)
     string(APPEND CPACK_SYSTEM_NAME -static)
