@@ -1,16 +1,13 @@
 # The picture of the modules, drawn from what the build says: CMake's graph of
 # the program's targets (cmake --graphviz), without the helper targets, the
-# tests and the legend, laid out by Graphviz's dot as SVG.
+# tests and the legend.
 #
-#   cmake -D SOURCE_DIR=<source> -D WORK_DIR=<scratch> -D SVG=<file> [-D CHECK=ON]
-#         -P HelloModuleGraph.cmake
+#   cmake -D SOURCE_DIR=<source> -D WORK_DIR=<scratch> -D DOT=<file> -D SVG=<file>
+#         [-D CHECK=ON] -P HelloModuleGraph.cmake
 #
-# Writes SVG, or with CHECK=ON fails unless SVG is what the build gives now.
-
-find_program(HELLO_DOT dot)
-if(NOT HELLO_DOT)
-    message(FATAL_ERROR "The module graph needs Graphviz's dot. On Debian, install: graphviz")
-endif()
+# Writes DOT and SVG (laid out by Graphviz's dot), or with CHECK=ON fails
+# unless DOT holds the build's graph now: the same nodes and edges, whatever
+# their numbers, order and layout, and whatever Graphviz draws them.
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -30,24 +27,48 @@ execute_process(
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "Configuring ${SOURCE_DIR} for its graph failed:\n${log}")
 endif()
-
 file(READ "${WORK_DIR}/targets.dot" graph)
 string(REGEX REPLACE "subgraph clusterLegend {[^}]*}\n" "" graph "${graph}")
-file(WRITE "${WORK_DIR}/modules.dot" "${graph}")
-execute_process(
-    COMMAND "${HELLO_DOT}" -Tsvg "${WORK_DIR}/modules.dot" -o "${WORK_DIR}/modules.svg"
-    COMMAND_ERROR_IS_FATAL ANY)
 
-if(NOT CHECK)
-    file(COPY_FILE "${WORK_DIR}/modules.svg" "${SVG}")
-    message(STATUS "Module graph: ${SVG}")
+# hello_graph_of(VAR TEXT): the graph of dot TEXT as sorted lines
+# "node LABEL [ATTRIBUTES]" and "edge FROM -> TO [ATTRIBUTES]", by label.
+function(hello_graph_of var text)
+    string(REGEX MATCHALL "\"[^\"\n]+\" \\[ label = \"[^\"\n]+\"[^]\n]*\\]" nodes "${text}")
+    set(lines "")
+    foreach(node IN LISTS nodes)
+        string(REGEX MATCH "^\"([^\"]+)\" \\[ label = \"([^\"]+)\",? *([^]]*)\\]" _ "${node}")
+        set(label_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+        string(STRIP "${CMAKE_MATCH_3}" attributes)
+        list(APPEND lines "node ${CMAKE_MATCH_2} [${attributes}]")
+    endforeach()
+    string(REGEX MATCHALL "\"[^\"\n]+\" -> \"[^\"\n]+\"[^\n/]*" edges "${text}")
+    foreach(edge IN LISTS edges)
+        string(REGEX MATCH "^\"([^\"]+)\" -> \"([^\"]+)\" *\\[? *([^]]*)" _ "${edge}")
+        string(STRIP "${CMAKE_MATCH_3}" attributes)
+        list(APPEND lines "edge ${label_${CMAKE_MATCH_1}} -> ${label_${CMAKE_MATCH_2}} [${attributes}]")
+    endforeach()
+    list(SORT lines)
+    list(JOIN lines "\n" lines)
+    set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
+if(CHECK)
+    file(READ "${DOT}" drawn)
+    hello_graph_of(drawn_graph "${drawn}")
+    hello_graph_of(build_graph "${graph}")
+    if(NOT drawn_graph STREQUAL build_graph)
+        message(FATAL_ERROR "${DOT} is not the build's module graph any more.\n"
+            "It holds:\n${drawn_graph}\nThe build says:\n${build_graph}\n"
+            "Redraw it: cmake --build <build> --target module-graph")
+    endif()
+    message(STATUS "${DOT} is the build's module graph")
     return()
 endif()
-execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/modules.svg" "${SVG}"
-    RESULT_VARIABLE differs)
-if(differs)
-    file(READ "${WORK_DIR}/modules.dot" graph)
-    message(FATAL_ERROR "${SVG} is not the build's module graph any more; the build says:\n"
-        "${graph}\nRedraw it: cmake --build <build> --target module-graph")
+
+find_program(HELLO_DOT dot)
+if(NOT HELLO_DOT)
+    message(FATAL_ERROR "Drawing the module graph needs Graphviz's dot. On Debian, install: graphviz")
 endif()
-message(STATUS "${SVG} is the build's module graph")
+file(WRITE "${DOT}" "${graph}")
+execute_process(COMMAND "${HELLO_DOT}" -Tsvg "${DOT}" -o "${SVG}" COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "Module graph: ${DOT}, ${SVG}")
