@@ -1,17 +1,16 @@
 /* Interleaved wall-clock timer for short programs.
 
-   spawn_timer [--rounds N] [--warmup N] [--cpu K] [--shuffle] [--rate SECONDS]
+   spawn_timer [--rounds N] [--cpu K] [--rate SECONDS]
                -- NAME COMMAND [ARG...] [-- NAME COMMAND [ARG...]]...
 
    Each "--" starts a program: a name for the report, then the command and
    its arguments (so no argument can be "--" itself); put the reference
    program first. The timer pins itself, and so every child, to CPU K
-   (default: the first CPU it may use). Each round runs every program once,
-   round r starting at program r mod P, with stdin and stdout on /dev/null,
-   stderr and the environment inherited. In that rotation a program always
-   follows the same one, whose traces in the caches it meets; --shuffle runs
-   each round in a random order instead (the same orders from run to run). A
-   run is timed with CLOCK_MONOTONIC from before posix_spawn to after
+   (default: the first CPU it may use). After 50 warm-up rounds, each round
+   runs every program once, in a random order (so that no program always
+   follows the same one, whose traces in the caches it meets; the same orders
+   from run to run), with stdin and stdout on /dev/null, stderr and the
+   environment inherited. A run is timed with CLOCK_MONOTONIC from before posix_spawn to after
    waitpid; any run that does not exit with status 0 stops the timer with
    status 1.
 
@@ -56,8 +55,7 @@ struct timer {
 
 static void usage(void)
 {
-    fprintf(stderr, "usage: spawn_timer [--rounds N] [--warmup N] [--cpu K] [--shuffle]\n"
-                    "                   [--rate SECONDS]\n"
+    fprintf(stderr, "usage: spawn_timer [--rounds N] [--cpu K] [--rate SECONDS]\n"
                     "                   -- NAME COMMAND [ARG...] [-- NAME COMMAND [ARG...]]...\n");
     exit(2);
 }
@@ -183,8 +181,9 @@ static uint64_t next_random(uint64_t* state)
     return *state;
 }
 
-static void timing(const struct timer* timer, int rounds, int warmup, int cpu, int shuffle)
+static void timing(const struct timer* timer, int rounds, int cpu)
 {
+    const int warmup = 50;
     const int count = timer->count;
     uint64_t random = 0x9e3779b97f4a7c15u;
     int* order = malloc(sizeof *order * (size_t)count);
@@ -195,9 +194,9 @@ static void timing(const struct timer* timer, int rounds, int warmup, int cpu, i
     }
     for (int r = 0; r < warmup + rounds; r++) {
         for (int k = 0; k < count; k++) {
-            order[k] = (r + k) % count;
+            order[k] = k;
         }
-        for (int k = count - 1; shuffle && k > 0; k--) {
+        for (int k = count - 1; k > 0; k--) {
             int j = (int)(next_random(&random) % (uint64_t)(k + 1)), swap = order[k];
             order[k] = order[j];
             order[j] = swap;
@@ -210,8 +209,8 @@ static void timing(const struct timer* timer, int rounds, int warmup, int cpu, i
             }
         }
     }
-    printf("# cpu %d, %d rounds after %d warm-up rounds, %s order, times in microseconds\n", cpu,
-           rounds, warmup, shuffle ? "shuffled" : "rotating");
+    printf("# cpu %d, %d rounds after %d warm-up rounds, shuffled order, times in microseconds\n",
+           cpu, rounds, warmup);
     printf("# %-14s %6s %10s %10s %10s %8s %8s %8s %8s\n", "name", "runs", "median_us", "p10_us",
            "p90_us", "ratio", "rr_p10", "rr_med", "rr_p90");
     double first_median = 0;
@@ -307,23 +306,17 @@ static void rate(const struct timer* timer, double seconds, int cpu, const cpu_s
 
 int main(int argc, char** argv)
 {
-    int rounds = 1000, warmup = 50, cpu = -1, shuffle = 0;
+    int rounds = 1000, cpu = -1;
     double seconds = 0;
     int a = 1;
     while (a < argc && strcmp(argv[a], "--") != 0) {
         const char* option = argv[a++];
-        if (strcmp(option, "--shuffle") == 0) {
-            shuffle = 1;
-            continue;
-        }
         if (a >= argc) {
             usage();
         }
         const char* value = argv[a++];
         if (strcmp(option, "--rounds") == 0) {
             rounds = (int)number(value, 1, 10000000);
-        } else if (strcmp(option, "--warmup") == 0) {
-            warmup = (int)number(value, 0, 10000000);
         } else if (strcmp(option, "--cpu") == 0) {
             cpu = (int)number(value, 0, CPU_SETSIZE - 1);
         } else if (strcmp(option, "--rate") == 0) {
@@ -386,7 +379,7 @@ int main(int argc, char** argv)
     if (seconds > 0) {
         rate(&timer, seconds, cpu, &allowed);
     } else {
-        timing(&timer, rounds, warmup, cpu, shuffle);
+        timing(&timer, rounds, cpu);
     }
     return 0;
 }
