@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +49,14 @@ bool closeOutput(OutputFailure failure)
     return false;
 }
 
+// Standard output's buffer: the build sizes it to the transcript; a build by
+// hand gets 128 bytes, which holds a transcript of up to 120 in one write.
+#ifdef HELLO_STDOUT_BUFFER
+constexpr std::size_t stdoutBufferSize = HELLO_STDOUT_BUFFER;
+#else
+constexpr std::size_t stdoutBufferSize = 128;
+#endif
+
 } // namespace
 
 int main()
@@ -56,10 +65,11 @@ int main()
     // allocates nothing and asks nothing of the device, and the transcript
     // leaves in one write. Static storage: it outlives every use the stream can
     // make of it, whatever path ends the program. Should setvbuf fail, stdout
-    // simply keeps a buffer of its own. 128 bytes: glibc writes straight
-    // through a smaller buffer, musl keeps 8 bytes of it for itself, and
-    // BUFSIZ (8 KiB on glibc) only spreads the program's data over more pages.
-    static std::array<char, 128> buffer;
+    // simply keeps a buffer of its own. No smaller than 128 bytes: glibc
+    // writes straight through a smaller buffer, and musl keeps 8 bytes of it
+    // for itself; BUFSIZ (8 KiB on glibc) only spreads the program's data over
+    // more pages.
+    static std::array<char, stdoutBufferSize> buffer;
     (void)std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
 
     OutputFailure failure;
