@@ -1,5 +1,12 @@
+// A build with named modules (HELLO_NAMED_MODULES) imports the two modules
+// that the headers declare.
+#ifdef HELLO_IMPORT_MODULES
+import other3;
+import otherModule;
+#else
 #include "other3.h"
 #include "otherModule.h"
+#endif
 
 #include <array>
 #include <cerrno>

@@ -2,13 +2,18 @@
 # Checks that no object file given refers to a module's function or to main:
 # the printing modules call nothing of the program, nor each other.
 #
-# usage: module_isolation.sh NM OBJECT...
+# usage: module_isolation.sh NM OBJECTS...
+#
+# OBJECTS may each be a CMake list (a;b): a module with its named form has an
+# object for each.
 
 set -u
 nm=$1
 shift
 status=0
-for object in "$@"; do
+IFS=';'
+# shellcheck disable=SC2068 # each argument is split at ';' only
+for object in $@; do
     if ! undefined=$("$nm" -u -C "$object"); then
         printf 'FAIL: cannot list the symbols of %s\n' "$object"
         status=1

@@ -1,17 +1,30 @@
 #!/bin/sh
 # Lists the names of the presets of one kind that CMakePresets.json defines,
-# as CMake reads them (hidden ones left out), one a line, in their order.
+# as CMake reads them (hidden ones left out), one a line, in their order; or
+# prints the cmake command that one configure preset needs.
 #
 # usage: presets.sh workflow|package [CMAKE]
+#        presets.sh cmake PRESET
 #
 # CMAKE is the cmake command (default: cmake); cpack is the one beside it.
+# A preset that sets HELLO_NAMED_MODULES=ON needs CMake 3.28 or later: the
+# one tools/fetch-cmake fetches; any other takes the system's cmake.
 
 set -eu
 kind=$1
-cmake=${2:-cmake}
 cd "$(dirname "$0")/.."
+if [ "$kind" = cmake ]; then
+    # cmake -N prints the preset's variables, inherited ones included.
+    if cmake --preset "$2" -N 2>/dev/null | grep -qx '  HELLO_NAMED_MODULES="ON"'; then
+        tools/fetch-cmake
+    else
+        command -v cmake
+    fi
+    exit
+fi
+cmake=${2:-cmake}
 case $kind in
 workflow) "$cmake" --workflow --list-presets ;;
 package) "${cmake%cmake}cpack" --list-presets ;;
-*) echo "presets.sh: workflow or package, not '$kind'" >&2; exit 2 ;;
+*) echo "presets.sh: workflow, package or cmake, not '$kind'" >&2; exit 2 ;;
 esac | sed -n 's/^  "\([^"]*\)".*/\1/p'

@@ -36,6 +36,14 @@ set(HELLO_INSTALLED_PACKAGE "${HELLO_PACKAGE_NAME}")
 if(HELLO_STATIC)
     string(APPEND HELLO_INSTALLED_PACKAGE -static)
 endif()
+# HELLO_NAMED_MODULES=ON builds other3 and otherModule as C++20 named modules
+# too (src/<module>.cppm), which hello imports; the code is the same.
+option(HELLO_NAMED_MODULES "Build the modules as C++20 named modules too, imported by hello" OFF)
+# Other projects' files (headers, link-time libraries, named modules, the CMake
+# package): installed only when asked for, with
+# cmake --install <build> --component development; no package holds them.
+set(HELLO_DEVELOPMENT_COMPONENT development)
+set(HELLO_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/${HELLO_PACKAGE_NAME}")
 option(HELLO_HARDENING "Build with the platform's standard hardening" ON)
 option(HELLO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(HELLO_COVERAGE "Build with GCC coverage instrumentation" OFF)
@@ -55,4 +63,22 @@ if(HELLO_STATIC AND BUILD_SHARED_LIBS)
 endif()
 if(HELLO_SANITIZE AND HELLO_STATIC)
     message(FATAL_ERROR "HELLO_SANITIZE=ON needs the sanitizers' shared runtime: not with HELLO_STATIC=ON.")
+endif()
+if(HELLO_NAMED_MODULES)
+    if(CMAKE_VERSION VERSION_LESS 3.28)
+        message(FATAL_ERROR "HELLO_NAMED_MODULES=ON needs CMake 3.28 or later to scan C++ modules; "
+            "this is CMake ${CMAKE_VERSION}. tools/fetch-cmake fetches CMake 4.3.1 into "
+            "build/tools/cmake; or leave the option off.")
+    endif()
+    if(NOT CMAKE_CXX_SCANDEP_SOURCE OR (CMAKE_CXX_COMPILER_ID STREQUAL "Clang"
+            AND NOT CMAKE_CXX_COMPILER_CLANG_SCAN_DEPS))
+        message(FATAL_ERROR "HELLO_NAMED_MODULES=ON: ${CMAKE_CXX_COMPILER_ID} "
+            "${CMAKE_CXX_COMPILER_VERSION} (${CMAKE_CXX_COMPILER}) cannot scan C++ modules. "
+            "Use Clang 16 or later with its clang-scan-deps (Debian: clang-19 clang-tools-19), "
+            "GCC 14 or later, or MSVC 19.34 or later.")
+    endif()
+    if(NOT CMAKE_GENERATOR MATCHES "^(Ninja|Ninja Multi-Config|Visual Studio)")
+        message(FATAL_ERROR "HELLO_NAMED_MODULES=ON: the ${CMAKE_GENERATOR} generator cannot "
+            "build C++ modules. Use Ninja (cmake -G Ninja; Debian: ninja-build), or Visual Studio 17.4 or later.")
+    endif()
 endif()

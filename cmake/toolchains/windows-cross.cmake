@@ -7,7 +7,17 @@
 
 set(CMAKE_SYSTEM_NAME Windows)
 
-find_program(HELLO_MINGW_CXX NAMES ${hello_triple}-g++)
+# HELLO_WINDOWS_CXX: the compiler, MinGW-w64's g++ unless set. Clang (the
+# named-modules presets) is told the target and takes MinGW-w64's headers,
+# libraries and GNU binutils, which the tests read the binaries with.
+set(HELLO_WINDOWS_CXX "" CACHE STRING "Compiler for ${hello_triple}: empty for MinGW-w64's g++, or clang++-<version>")
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_WINDOWS_CXX)
+if(HELLO_WINDOWS_CXX)
+    find_program(HELLO_MINGW_CXX NAMES ${HELLO_WINDOWS_CXX})
+    string(APPEND hello_windows_packages " ${HELLO_WINDOWS_CXX} (Debian: its clang package)")
+else()
+    find_program(HELLO_MINGW_CXX NAMES ${hello_triple}-g++)
+endif()
 # Debian splits Wine: each architecture's loader, in /usr/lib/wine, comes in a
 # package of its own, and /usr/bin/wine starts the 32-bit one first, which
 # hands a 64-bit program on to the other. The programs run under their own.
@@ -25,6 +35,16 @@ if(NOT HELLO_MINGW_CXX OR NOT HELLO_WINE OR NOT HELLO_WINESERVER OR NOT HELLO_EN
 endif()
 
 set(CMAKE_CXX_COMPILER "${HELLO_MINGW_CXX}")
+if(HELLO_WINDOWS_CXX)
+    set(CMAKE_CXX_COMPILER_TARGET ${hello_triple})
+    foreach(tool IN ITEMS AR:ar RANLIB:ranlib NM:nm OBJDUMP:objdump OBJCOPY:objcopy
+                          READELF:readelf STRIP:strip)
+        string(REPLACE ":" ";" tool "${tool}")
+        list(GET tool 0 variable)
+        list(GET tool 1 name)
+        find_program(CMAKE_${variable} NAMES ${hello_triple}-${name})
+    endforeach()
+endif()
 
 set(CMAKE_FIND_ROOT_PATH /usr/${hello_triple})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

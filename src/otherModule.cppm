@@ -1,0 +1,8 @@
+// The named module otherModule: the function of otherModule.h, exported. Its
+// users import the declaration as the header gives it to them (a DLL's import
+// side, not the export side that otherModule.cpp is built with).
+module;
+#undef otherModule_EXPORTS
+#include "otherModule.h"
+export module otherModule;
+export using ::functionB;
