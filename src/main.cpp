@@ -68,14 +68,11 @@ constexpr std::size_t stdoutBufferSize = 128;
 
 int main()
 {
-    // Standard output gets a buffer of its own, so that the C library
-    // allocates nothing and asks nothing of the device, and the transcript
-    // leaves in one write. Static storage: it outlives every use the stream can
-    // make of it, whatever path ends the program. Should setvbuf fail, stdout
-    // simply keeps a buffer of its own. No smaller than 128 bytes: glibc
-    // writes straight through a smaller buffer, and musl keeps 8 bytes of it
-    // for itself; BUFSIZ (8 KiB on glibc) only spreads the program's data over
-    // more pages.
+    // A buffer of our own, static so that it outlives every use the stream
+    // makes of it: the C library allocates nothing and the transcript leaves
+    // in one write. At least 128 bytes: glibc writes straight through a
+    // smaller one, and musl keeps 8 for itself. If setvbuf fails, stdout keeps
+    // the buffer it has.
     static std::array<char, stdoutBufferSize> buffer;
     (void)std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
 

@@ -15,14 +15,11 @@ transcript=$4
 generator=$5
 program_name=$6
 shift 6
-options=
-while [ $# -gt 0 ] && [ "$1" != -- ]; do
-    options="$options$1
-"
-    shift
-done
-[ $# -gt 0 ] && shift
 here=$(dirname "$0")
+# shellcheck source=tests/project_build.sh
+. "$here/project_build.sh"
+split_options "$@"
+shift $option_words
 prefix=$work/prefix
 build=$work/build
 log=$work/log
@@ -44,15 +41,7 @@ if ! "$cmake" --install "$hello_build" --prefix "$prefix" --component developmen
     echo "FAIL: the development files do not install"
     exit 1
 fi
-# One option per line: they may hold spaces.
-if ! (
-    IFS='
-'
-    # shellcheck disable=SC2086 # $options is split at newlines only
-    "$cmake" -S "$here/consumer" -B "$build" -G "$generator" -DCMAKE_PREFIX_PATH="$prefix" $options &&
-        "$cmake" --build "$build"
-) >"$log" 2>&1; then
-    cat "$log"
+if ! build_project "$cmake" "$log" "$build" -S "$here/consumer" -G "$generator" -DCMAKE_PREFIX_PATH="$prefix"; then
     echo "FAIL: the project that uses the installed modules does not build"
     exit 1
 fi

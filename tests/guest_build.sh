@@ -17,26 +17,15 @@ transcript=$4
 generator=$5
 program_name=$6
 shift 6
-options=
-while [ $# -gt 0 ] && [ "$1" != -- ]; do
-    options="$options$1
-"
-    shift
-done
-[ $# -gt 0 ] && shift
 here=$(dirname "$0")
+# shellcheck source=tests/project_build.sh
+. "$here/project_build.sh"
+split_options "$@"
+shift $option_words
 
 rm -rf "$build"
 log=$build.log
-# One option per line: they may hold spaces.
-if ! (
-    IFS='
-'
-    # shellcheck disable=SC2086 # $options is split at newlines only
-    "$cmake" -S "$here/guest" -B "$build" -G "$generator" -DHELLO_SOURCE_DIR="$source" $options &&
-        "$cmake" --build "$build"
-) >"$log" 2>&1; then
-    cat "$log"
+if ! build_project "$cmake" "$log" "$build" -S "$here/guest" -G "$generator" -DHELLO_SOURCE_DIR="$source"; then
     echo "FAIL: the parent project does not build"
     exit 1
 fi
