@@ -20,6 +20,50 @@ endif()
 # that of cmake/cpack/NSIS.InstallOptions.ini.in, which a silent install takes.
 set(CPACK_NSIS_MODIFY_PATH ON)
 
+# The PATH page's choice, read and recorded for the uninstaller whatever the
+# Start Menu choice: CPack does both only when it makes shortcuts, and
+# otherwise adds bin to the current user's PATH, whatever was chosen.
+# CPack's AddToPath skips a folder already on its own process's PATH, which
+# the installer took at its start, before the earlier version's uninstaller
+# took the folder off the registry's: so an upgrade lost it. Its process
+# gets the PATH of the key that AddToPath writes (left as it is when that
+# cannot be read, e.g. too long for NSIS, where AddToPath warns).
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
+  !insertmacro MUI_INSTALLOPTIONS_READ $DO_NOT_ADD_TO_PATH \"NSIS.InstallOptions.ini\" \"Field 2\" \"State\"
+  !insertmacro MUI_INSTALLOPTIONS_READ $ADD_TO_PATH_ALL_USERS \"NSIS.InstallOptions.ini\" \"Field 3\" \"State\"
+  !insertmacro MUI_INSTALLOPTIONS_READ $ADD_TO_PATH_CURRENT_USER \"NSIS.InstallOptions.ini\" \"Field 4\" \"State\"
+  Push \"DoNotAddToPath\"
+  Push $DO_NOT_ADD_TO_PATH
+  Call ConditionalAddToRegistry
+  Push \"AddToPathAllUsers\"
+  Push $ADD_TO_PATH_ALL_USERS
+  Call ConditionalAddToRegistry
+  Push \"AddToPathCurrentUser\"
+  Push $ADD_TO_PATH_CURRENT_USER
+  Call ConditionalAddToRegistry
+  ClearErrors
+  StrCmp $ADD_TO_PATH_ALL_USERS \"1\" 0 hello_path_user
+    ReadRegStr $0 HKLM \"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment\" \"PATH\"
+    Goto hello_path_read
+  hello_path_user:
+    ReadRegStr $0 HKCU \"Environment\" \"PATH\"
+  hello_path_read:
+  IfErrors hello_path_done
+    System::Call 'kernel32::SetEnvironmentVariable(t \"PATH\", t \";$0\")'
+  hello_path_done:]=])
+
+# /NOSHORTCUTS makes no Start Menu folder, as the Start Menu page's checkbox
+# does (a folder name that begins with ">"), for a silent install too.
+# Written as CPackConfig.cmake takes it: \" for a quote, \\ for a backslash.
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [=[
+  Push $CMDLINE
+  Push \" /NOSHORTCUTS\"
+  Call StrStr
+  Pop $0
+  StrCmp $0 \"\" hello_shortcuts
+    StrCpy $STARTMENU_FOLDER \">$STARTMENU_FOLDER\"
+  hello_shortcuts:]=])
+
 # CPack's uninstaller removes the key Software\<vendor>\<registry key> (the
 # install folder's name), but not the vendor's key that holds it: both are
 # removed first here. Backslashes doubled for the CPackConfig.cmake that
