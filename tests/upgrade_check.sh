@@ -1,0 +1,352 @@
+#!/bin/sh
+# Upgrade check of every kind of installable package: the packages of this
+# tree (new) against those of the previous version (old), the same tree with
+# the latest entry of packaging/changelog taken off. Both are built here,
+# each in a copy of the tree's files under build/upgrade/, with the same
+# preset. Then, each step a row of a table, checked after every step:
+#   .deb  (as root, under flock /tmp/hello-modules-system.lock) upgrade,
+#         reinstall, downgrade, switch to hello-modules-static and back, purge
+#   .rpm  (in a scratch root) -U, --reinstall, -U --oldpackage, -e
+#   NSIS  (under Wine, a prefix of its own) the new installer over the old one,
+#         with and without Start Menu shortcuts, then the uninstaller
+# Wherever hello runs, its output is compared with tests/golden/transcript.txt
+# byte for byte (CR LF on Windows).
+#
+#   tests/upgrade_check.sh [PRESET...]   (default: the presets below)
+
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+source_tree=$(dirname "$here")
+golden=$here/golden/transcript.txt
+work=$source_tree/build/upgrade
+lock=/tmp/hello-modules-system.lock
+# Which preset makes which kind of package.
+presets=${*:-default linux-musl shared windows-x86 windows-x64}
+mkdir -p "$work/logs"
+
+fail() {
+    printf 'upgrade check: %s\n' "$*"
+    exit 1
+}
+# quiet LOG COMMAND...: runs COMMAND, its output in LOG, shown if it fails.
+quiet() {
+    log=$1
+    shift
+    "$@" >"$log" 2>&1 || { status=$?; cat "$log"; return $status; }
+}
+
+# tree VERSION: a copy of the tree's files (those git knows, as they are now)
+# in build/upgrade/VERSION/src; old's changelog lacks the latest entry.
+# Time stamps are kept, so a second run builds only what changed.
+tree() {
+    dest=$work/$1/src
+    mkdir -p "$dest"
+    (cd "$source_tree" && git ls-files -z | xargs -0 tar -cf - --) | tar -xf - -C "$dest"
+    if [ "$1" = old ]; then
+        # An entry ends at its trailer line (" -- maintainer  date") and the
+        # blank line after it.
+        awk 'done { print; next } /^ -- / { done = 1; getline; next }' \
+            "$source_tree/packaging/changelog" >"$dest/packaging/changelog.old"
+        grep -q '^[a-z0-9]' "$dest/packaging/changelog.old" ||
+            fail "packaging/changelog has one entry: no previous version to upgrade from"
+        mv "$dest/packaging/changelog.old" "$dest/packaging/changelog"
+    fi
+}
+
+# build VERSION PRESET: that version's packages of PRESET, in
+# build/upgrade/VERSION/src/build/PRESET.
+build() {
+    log=$work/logs/$1-$2.log
+    (cd "$work/$1/src" && rm -f "build/$2"/hello-modules[-_]* &&
+        cmake --preset "$2" && cmake --build --preset "$2" && cpack --preset "$2") \
+        >"$log" 2>&1 || { cat "$log"; fail "cannot build $1 packages of $2 (above)"; }
+}
+# package VERSION PRESET PATTERN: the one package of that build that PATTERN
+# matches.
+package() {
+    # shellcheck disable=SC2086 # $3 is a pattern
+    set -- "$work/$1/src/build/$2"/$3
+    if [ $# != 1 ] || [ ! -f "$1" ]; then fail "not one package: $*"; fi
+    echo "$1"
+}
+
+# check_run GOLDEN LABEL COMMAND...: COMMAND writes GOLDEN, byte for byte,
+# and nothing on standard error.
+check_run() {
+    expected=$1 label=$2
+    shift 2
+    "$@" >"$work/out" 2>"$work/err" || fail "$label: hello exited with status $?"
+    cmp "$expected" "$work/out" || fail "$label: hello's transcript differs"
+    [ ! -s "$work/err" ] || fail "$label: hello wrote to standard error: $(cat "$work/err")"
+}
+# check_files BEFORE NOW OWNED LABEL: NOW holds what BEFORE held, and what
+# it holds more is in OWNED (the installed package's files).
+check_files() {
+    LC_ALL=C sort -u "$3" -o "$3"
+    LC_ALL=C comm -23 "$1" "$2" >"$work/lost"
+    [ ! -s "$work/lost" ] || fail "$4: files gone:$(echo; cat "$work/lost")"
+    LC_ALL=C comm -13 "$1" "$2" | LC_ALL=C comm -23 - "$3" >"$work/extra"
+    [ ! -s "$work/extra" ] || fail "$4: files of no installed package:$(echo; cat "$work/extra")"
+}
+
+# .deb: each row a step through apt-get, then what must be installed.
+#   step       package               version
+deb_steps='
+install    hello-modules         old
+upgrade    hello-modules         new
+reinstall  hello-modules         new
+downgrade  hello-modules         old
+switch     hello-modules-static  new
+downgrade  hello-modules-static  old
+upgrade    hello-modules-static  new
+switch     hello-modules         new
+purge      hello-modules         all'
+deb_preset() {
+    case $1 in hello-modules) echo default ;; hello-modules-static) echo linux-musl ;; esac
+}
+deb_apt() {
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -qq -y "$@" \
+        >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
+}
+deb_snapshot() {
+    find /usr /etc /var/lib/dpkg/info /opt -xdev 2>/dev/null | LC_ALL=C sort >"$1"
+}
+deb_status() {
+    dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null || true
+}
+# deb_absent PACKAGE: not installed, and no file of it left (config-files).
+deb_absent() {
+    case $(deb_status "$1") in '' | not-installed) return 0 ;; *) return 1 ;; esac
+}
+# Runs with the system lock held (file descriptor 9).
+deb_check() {
+    flock 9
+    for package in hello-modules hello-modules-static; do
+        deb_absent $package || fail "$package is on the system already"
+    done
+    deb_snapshot "$work/deb.before"
+    trap 'deb_apt purge hello-modules hello-modules-static 2>/dev/null' EXIT
+    echo "$deb_steps" | while read -r step package version; do
+        [ -n "$step" ] || continue
+        label=".deb: $step $package $version"
+        if [ "$step" = purge ]; then
+            deb_apt purge "$package" || fail "$label: apt-get failed"
+            for other in hello-modules hello-modules-static; do
+                deb_absent $other || fail "$label: $other is left ($(deb_status $other))"
+            done
+            deb_snapshot "$work/deb.now"
+            diff "$work/deb.before" "$work/deb.now" >"$work/diff" ||
+                fail "$label: files differ:$(echo; cat "$work/diff")"
+            echo "upgrade check: $label: nothing left"
+            continue
+        fi
+        deb=$(package "$version" "$(deb_preset "$package")" "${package}_*.deb")
+        case $step in
+        reinstall) set -- --reinstall ;;
+        downgrade) set -- --allow-downgrades ;;
+        *) set -- ;;
+        esac
+        deb_apt install --no-install-recommends "$@" "$deb" || fail "$label: apt-get failed"
+        [ "$(dpkg-query -W -f '${Version}' "$package")" = "$(dpkg-deb -f "$deb" Version)" ] ||
+            fail "$label: not that version installed"
+        for other in hello-modules hello-modules-static; do
+            [ "$other" = "$package" ] || deb_absent $other ||
+                fail "$label: $other is left ($(deb_status $other))"
+        done
+        if ! dpkg -V "$package" >"$work/verify" || [ -s "$work/verify" ]; then
+            fail "$label: dpkg -V:$(echo; cat "$work/verify")"
+        fi
+        [ "$(command -v hello)" = /usr/bin/hello ] || fail "$label: hello is not /usr/bin/hello"
+        check_run "$golden" "$label" env -i PATH=/usr/bin:/bin hello
+        deb_snapshot "$work/deb.now"
+        { dpkg -L "$package"; ls /var/lib/dpkg/info/"$package".*; } >"$work/owned"
+        check_files "$work/deb.before" "$work/deb.now" "$work/owned" "$label"
+        echo "upgrade check: $label: $(dpkg-query -W "$package"), runs, verifies, nothing else left"
+    done
+    trap - EXIT
+}
+
+# .rpm: each row a step in a scratch root (never the system's database),
+# then the version that must be installed.
+#   step       version  rpm options
+rpm_steps='
+install    old  -i
+upgrade    new  -U
+reinstall  new  --reinstall
+downgrade  old  -U --oldpackage
+upgrade    new  -U
+erase      all  -e'
+rpm_check() {
+    preset=$1 scratch=$work/rpm-$1
+    rm -rf "$scratch"
+    mkdir -p "$scratch/home" "$scratch/root"
+    root=$scratch/root
+    old=$(package old "$preset" 'hello-modules-*.rpm')
+    new=$(package new "$preset" 'hello-modules-*.rpm')
+    name=$(HOME=$scratch/home rpm -qp --qf '%{NAME}' "$new")
+    # The folders that neither version owns are the system's: made first.
+    for rpm in "$old" "$new"; do
+        HOME=$scratch/home rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm"
+    done >"$scratch/files"
+    sed -n 's/^d[^ ]* //p' "$scratch/files" | sort -u >"$scratch/owned-folders"
+    sed 's/^[^ ]* //' "$scratch/files" | while read -r path; do
+        folder=${path%/*}
+        while [ -n "$folder" ] && ! grep -qx "$folder" "$scratch/owned-folders"; do
+            mkdir -p "$root$folder"
+            folder=${folder%/*}
+        done
+    done
+    rpm_root --initdb
+    rpm_snapshot "$scratch/before"
+    echo "$rpm_steps" | while read -r step version options; do
+        [ -n "$step" ] || continue
+        label=".rpm ($preset): $step $version"
+        if [ "$step" = erase ]; then
+            # shellcheck disable=SC2086 # $options is a list of options
+            rpm_root $options "$name" || fail "$label: rpm failed"
+            ! rpm_root -q "$name" >/dev/null || fail "$label: rpm still knows $name"
+            rpm_snapshot "$scratch/now"
+            diff "$scratch/before" "$scratch/now" >"$work/diff" ||
+                fail "$label: files differ:$(echo; cat "$work/diff")"
+            echo "upgrade check: $label: nothing left"
+            continue
+        fi
+        eval rpm=\$"$version"
+        # The root has no C library package: dependencies are not checked.
+        # shellcheck disable=SC2086,SC2154 # $options is a list of options
+        rpm_root $options --nodeps "$rpm" || fail "$label: rpm failed"
+        [ "$(rpm_root -q "$name")" = "$(HOME=$scratch/home rpm -qp "$rpm")" ] ||
+            fail "$label: not that version installed: $(rpm_root -q "$name")"
+        rpm_root -V --nodeps "$name" || fail "$label: rpm -V: installed files differ"
+        check_run "$golden" "$label" env -i PATH=/usr/bin:/bin "$root/usr/bin/hello"
+        rpm_snapshot "$scratch/now"
+        rpm_root -ql "$name" | sed 's|^|.|' >"$work/owned"
+        check_files "$scratch/before" "$scratch/now" "$work/owned" "$label"
+        echo "upgrade check: $label: $(rpm_root -q "$name"), runs, verifies, nothing else left"
+    done
+}
+# rpm_root ARGUMENT...: rpm on the scratch root's database; Debian's rpm
+# warns that alien is the tool to install with: that warning is left out.
+rpm_root() {
+    status=0
+    HOME=$scratch/home rpm --root "$root" --dbpath /var/lib/rpm "$@" 2>"$scratch/rpm.err" || status=$?
+    grep -v -e 'use Alien instead' -e 'assuming you know what you are doing' "$scratch/rpm.err" >&2 || true
+    return $status
+}
+rpm_snapshot() {
+    (cd "$root" && find . ! -path './var/lib/rpm/*' ! -path './var/lib/rpm' | LC_ALL=C sort) >"$1"
+}
+
+# NSIS: each row the installer's options, both versions' alike: the new
+# installer runs over the old one, then the uninstaller, in one prefix.
+#   case          options
+nsis_cases='
+shortcuts     /S
+no-shortcuts  /S /NOSHORTCUTS'
+nsis_check() {
+    preset=$1 scratch=$work/nsis-$1
+    old=$(package old "$preset" 'hello-modules-*.exe')
+    new=$(package new "$preset" 'hello-modules-*.exe')
+    case $new in *-win64.exe) arch=win64 ;; *) arch=win32 ;; esac
+    version=$(basename "$new" | sed 's/^hello-modules-\(.*\)-win[0-9]*\.exe$/\1/')
+    rm -rf "$scratch"
+    mkdir -p "$scratch/home"
+    prefix=$scratch/prefix
+    quiet "$scratch/wineboot.log" wine_run wine wineboot --init || fail "cannot create a Wine prefix"
+    wine_run wineserver -w
+    awk '{ printf "%s\r\n", $0 }' "$golden" >"$scratch/golden"
+    nsis_paths >"$scratch/path.before"
+    nsis_snapshot "$scratch/before"
+    echo "$nsis_cases" | while read -r case options; do
+        [ -n "$case" ] || continue
+        label="NSIS ($preset, $case)"
+        for installer in "$old" "$new"; do
+            # shellcheck disable=SC2086 # $options is a list of options
+            wine_run wine "$installer" $options || fail "$label: $installer exited with status $?"
+            wine_run wineserver -w
+        done
+        entries=$(reg_query "HKLM\\$uninstall" | grep -c -i "\\\\hello-modules") || true
+        [ "$entries" = 1 ] || fail "$label: $entries Add/Remove entries"
+        shown=$(reg_value "HKLM\\$uninstall\\hello-modules" DisplayVersion)
+        [ "$shown" = "$version" ] || fail "$label: Add/Remove shows version $shown"
+        folder=$(reg_value 'HKLM\Software\hello-modules\hello-modules' '') ||
+            fail "$label: no install folder in the registry"
+        on_path=$(nsis_paths | tr ';' '\n' | grep -c -i -x -F "$folder\\bin") || true
+        [ "$on_path" = 1 ] || fail "$label: $folder\\bin is on PATH $on_path times"
+        menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/hello-modules"
+        case $case in
+        shortcuts) [ -d "$menu" ] || fail "$label: no Start Menu folder" ;;
+        *) [ ! -e "$menu" ] || fail "$label: a Start Menu folder" ;;
+        esac
+        (cd "$scratch" && check_run "$scratch/golden" "$label, by its path" \
+            wine_run wine "$folder\\bin\\hello.exe")
+        (cd "$scratch" && check_run "$scratch/golden" "$label, from a console" \
+            wine_run wine cmd /c hello)
+        uninstaller=$(reg_value "HKLM\\$uninstall\\hello-modules" UninstallString | tr -d '"')
+        wine_run wine "$uninstaller" /S || fail "$label: the uninstaller exited with status $?"
+        wine_run wineserver -w
+        ! reg_query "HKLM\\$uninstall\\hello-modules" >/dev/null 2>&1 || fail "$label: the Add/Remove entry is left"
+        ! reg_query 'HKLM\Software\hello-modules' >/dev/null 2>&1 || fail "$label: the vendor's key is left"
+        nsis_paths | diff "$scratch/path.before" - >"$work/diff" ||
+            fail "$label: PATH differs after the uninstall:$(echo; cat "$work/diff")"
+        nsis_snapshot "$scratch/now"
+        diff "$scratch/before" "$scratch/now" >"$work/diff" ||
+            fail "$label: files differ after the uninstall:$(echo; cat "$work/diff")"
+        ! grep -i -F hello-modules "$prefix"/*.reg || fail "$label: the registry still names hello-modules (above)"
+        echo "upgrade check: $label: one Add/Remove entry of $version, bin on PATH once, hello runs from a console; the uninstaller leaves nothing"
+    done
+    wine_run wineserver -w
+    [ -z "$(find "$scratch/home" -mindepth 1)" ] || fail "Wine wrote to its home"
+    rm -rf "$scratch"
+}
+uninstall='Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# wine_run COMMAND...: in the prefix, silent, without Wine's menu builder
+# (it would write into the home), Mono or Gecko.
+wine_run() {
+    env -i PATH="$PATH" HOME="$scratch/home" WINEPREFIX="$prefix" WINEARCH=$arch WINEDEBUG=-all \
+        WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' "$@"
+}
+# reg_query KEY: the key, in the 32-bit view that the installer writes.
+# reg_value KEY NAME: its value NAME ('' for the default value).
+reg_query() {
+    wine_run wine reg query "$1" /reg:32 >"$scratch/reg" 2>/dev/null || return 1
+    tr -d '\r' <"$scratch/reg"
+}
+reg_value() {
+    if [ -z "$2" ]; then set -- "$1" /ve; else set -- "$1" /v "$2"; fi
+    wine_run wine reg query "$1" "$2" ${3+"$3"} /reg:32 2>/dev/null | tr -d '\r' |
+        sed -n 's/^    [^ ].*    REG_[A-Z_]*    //p' | grep .
+}
+# The system's and the user's PATH, one line each ("-" where unset).
+nsis_paths() {
+    for key in 'HKLM\System\CurrentControlSet\Control\Session Manager\Environment' 'HKCU\Environment'; do
+        reg_value "$key" PATH || echo -
+    done
+}
+# Every file of the drive but the temporary folders, where the uninstaller
+# runs from a copy that Windows deletes at the next restart.
+nsis_snapshot() {
+    (cd "$prefix/drive_c" && find . | grep -v -i -e '^\./users/[^/]*/temp/' -e '^\./windows/temp/' |
+        LC_ALL=C sort) >"$1"
+}
+
+for version in new old; do
+    tree $version
+done
+for preset in $presets; do
+    for version in old new; do
+        build $version "$preset"
+    done
+done
+for preset in $presets; do
+    set -- "$work/new/src/build/$preset"/hello-modules*
+    for kind in "$@"; do
+        case $kind in
+        *.rpm) rpm_check "$preset" ;;
+        *.exe) nsis_check "$preset" ;;
+        # The .deb steps take hello-modules-static from linux-musl.
+        */hello-modules_*.deb) if [ "$preset" = default ]; then deb_check 9>"$lock"; fi ;;
+        esac
+    done
+done
+echo "upgrade check: passed"
