@@ -47,6 +47,9 @@ endif()
 if(HELLO_STATIC AND NOT WIN32)
     string(APPEND CPACK_SYSTEM_NAME -static)
 endif()
+# Every package holds the program as `cmake --install` installs it: not the
+# development component, which the installer would otherwise offer.
+set(CPACK_MONOLITHIC_INSTALL ON)
 
 # Reproducible archives: the time stamp and time zone are set at cpack time
 # by HelloCPackOptions.cmake; HelloCPackPostBuild.cmake packs each .deb,
@@ -85,6 +88,8 @@ if(hello_deb)
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
     set(CPACK_DEBIAN_PACKAGE_CONFLICTS "hello, ${hello_deb_other}")
+    # The dynamic and the static package take each other's place whole.
+    set(CPACK_DEBIAN_PACKAGE_REPLACES "${hello_deb_other}")
     # dpkg-shlibdeps finds the libraries of the machine's own architectures
     # only: for another, HelloCPackDepends.cmake derives the Depends.
     if(CMAKE_CROSSCOMPILING)
