@@ -1,6 +1,6 @@
 # The Linux targets of Debian's cross compilers, read by the toolchain files
 # linux-cross.cmake (against glibc) and linux-musl.cmake (static, against
-# musl), by HelloMuslRoot.cmake, and by .ci/run for the compilers to install.
+# musl), by HelloMuslRoot.cmake, and by tools/install-deps for the packages.
 #
 # Each target: its Debian triple, QEMU's name for it, Debian's name for its
 # architecture (a .deb's Architecture: dpkg-architecture -t <triple>
@@ -33,10 +33,14 @@ set(hello_linux_targets
     "hppa-linux-gnu               hppa     hppa       libc.so.6   -                      ELF32 big        HPPA        -"
     "alpha-linux-gnu              alpha    alpha      libc.so.6.1 -                      ELF64 little     Alpha       -")
 
+# The Debian packages that a target's build needs: its cross compiler (with
+# its binutils and the target's glibc) and QEMU's user-mode emulators.
+set(hello_linux_target_packages g++-<triple> qemu-user)
+
 # hello_linux_target(TRIPLE): the table's line of TRIPLE, in hello_qemu,
-# hello_deb_arch, hello_libc, hello_musl and hello_header
-# (HELLO_TOOLCHAIN_HEADER's form); a triple not in the table stops with the
-# list of those that are.
+# hello_deb_arch, hello_libc, hello_musl, hello_header
+# (HELLO_TOOLCHAIN_HEADER's form) and hello_target_packages; a triple not in
+# the table stops with the list of those that are.
 macro(hello_linux_target triple)
     set(hello_target "")
     set(hello_known "")
@@ -58,14 +62,15 @@ macro(hello_linux_target triple)
     list(GET hello_target 4 hello_musl)
     list(SUBLIST hello_target 5 -1 hello_header)
     list(PREPEND hello_header elf)
+    string(REPLACE "<triple>" "${triple}" hello_target_packages "${hello_linux_target_packages}")
 endmacro()
 
-# hello_linux_cross(TRIPLE PACKAGES): cross-compiles for TRIPLE with Debian's
+# hello_linux_cross(TRIPLE): cross-compiles for TRIPLE with Debian's
 # g++-<triple>, and runs the programs under QEMU's user-mode emulation
 # (binfmt_misc is not needed) with the target's loader and libraries from
-# /usr/<triple> (-L). PACKAGES, the Debian packages that the build needs,
+# /usr/<triple> (-L). hello_linux_target(TRIPLE) comes first: its packages
 # are named when something is missing.
-macro(hello_linux_cross triple packages)
+macro(hello_linux_cross triple)
     string(REGEX MATCH "^[^-]+" hello_cpu "${triple}")
     set(CMAKE_SYSTEM_NAME Linux)
     set(CMAKE_SYSTEM_PROCESSOR ${hello_cpu})
@@ -76,7 +81,8 @@ macro(hello_linux_cross triple packages)
     if(NOT HELLO_CROSS_CXX OR NOT HELLO_QEMU OR NOT IS_DIRECTORY /usr/${triple}/lib)
         message(FATAL_ERROR
             "The ${triple} build needs its cross compiler and QEMU's "
-            "user-mode emulator. On Debian, install: ${packages}")
+            "user-mode emulator. On Debian, install: ${hello_target_packages} "
+            "(tools/install-deps installs them)")
     endif()
     set(CMAKE_CXX_COMPILER "${HELLO_CROSS_CXX}")
 

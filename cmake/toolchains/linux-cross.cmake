@@ -12,10 +12,15 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_TARGET_TRIPLE)
 
 include("${CMAKE_CURRENT_LIST_DIR}/HelloLinuxTargets.cmake")
 hello_linux_target("${HELLO_TARGET_TRIPLE}")
+# tools/install-deps reads the Debian packages of the build, and no further.
+set(hello_toolchain_packages ${hello_target_packages})
+if(HELLO_PACKAGES_ONLY)
+    return()
+endif()
 # Handed on (HelloToolchainContract): the C library, the header of the programs, and
 # the Debian architecture.
 set(HELLO_TOOLCHAIN_LIBRARIES ${hello_libc})
 set(HELLO_TOOLCHAIN_HEADER ${hello_header})
 set(HELLO_TOOLCHAIN_DEB_ARCH ${hello_deb_arch})
 
-hello_linux_cross("${HELLO_TARGET_TRIPLE}" "g++-${HELLO_TARGET_TRIPLE} qemu-user")
+hello_linux_cross("${HELLO_TARGET_TRIPLE}")

@@ -24,25 +24,37 @@ set(HELLO_MUSL_ROOT "" CACHE PATH
 # try_compile projects read this file again: they get both too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_TARGET_TRIPLE HELLO_MUSL_ROOT)
 
+# The Debian packages of the build, which tools/install-deps reads (and no
+# further): for another processor, the target's cross compiler and QEMU.
 if(HELLO_TARGET_TRIPLE STREQUAL "x86_64-linux-gnu")
-    # The build machine's own processor: a native build with the host's g++.
-    set(hello_musl x86_64-linux-musl)
-    set(hello_musl_packages "musl-dev musl-tools")
-    find_program(HELLO_MUSL_HOST_CXX NAMES x86_64-linux-gnu-g++ g++)
-    if(NOT HELLO_MUSL_HOST_CXX)
-        message(FATAL_ERROR "The linux-musl build needs g++. On Debian, install: g++")
-    endif()
-    set(CMAKE_CXX_COMPILER "${HELLO_MUSL_HOST_CXX}")
+    set(hello_toolchain_packages g++ musl-dev)
 else()
     include("${CMAKE_CURRENT_LIST_DIR}/HelloLinuxTargets.cmake")
     hello_linux_target("${HELLO_TARGET_TRIPLE}")
+    set(hello_toolchain_packages ${hello_target_packages})
+endif()
+if(HELLO_PACKAGES_ONLY)
+    return()
+endif()
+
+if(HELLO_TARGET_TRIPLE STREQUAL "x86_64-linux-gnu")
+    # The build machine's own processor: a native build with the host's g++.
+    set(hello_musl x86_64-linux-musl)
+    list(JOIN hello_toolchain_packages " " hello_musl_packages)
+    string(APPEND hello_musl_packages " (tools/install-deps linux-musl installs them)")
+    find_program(HELLO_MUSL_HOST_CXX NAMES x86_64-linux-gnu-g++ g++)
+    if(NOT HELLO_MUSL_HOST_CXX)
+        message(FATAL_ERROR "The linux-musl build needs g++. On Debian, install: ${hello_musl_packages}")
+    endif()
+    set(CMAKE_CXX_COMPILER "${HELLO_MUSL_HOST_CXX}")
+else()
     if(hello_musl STREQUAL "-")
         message(FATAL_ERROR "Debian has no musl-dev for ${HELLO_TARGET_TRIPLE}: "
             "HelloLinuxTargets.cmake names the targets that it has musl for.")
     endif()
     set(hello_musl_packages "cmake -D ROOT=build/musl-root -P cmake/scripts/HelloMuslRoot.cmake \
 unpacks it, for HELLO_MUSL_ROOT=<that folder> (the linux-musl-<arch> presets' own)")
-    hello_linux_cross("${HELLO_TARGET_TRIPLE}" "g++-${HELLO_TARGET_TRIPLE} qemu-user")
+    hello_linux_cross("${HELLO_TARGET_TRIPLE}")
     # Handed on (HelloToolchainContract): the header of the programs, the Debian
     # architecture, and the emulator as one static program, which runs them
     # in an empty root too.

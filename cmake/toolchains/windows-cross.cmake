@@ -2,8 +2,14 @@
 # compiler for hello_triple, and Wine's loader hello_wine_loader (wine or
 # wine64), which runs the built programs (tests included) in a prefix of the
 # build's own, of architecture hello_wine_arch (win32 or win64). The including
-# file sets those, hello_windows_packages, the Debian packages to install, and
-# HELLO_TOOLCHAIN_HEADER, what its programs' PE header says.
+# file sets those, hello_toolchain_packages, the Debian packages to install
+# (a name ending :<arch> is of a foreign architecture, which dpkg is told of
+# first), and HELLO_TOOLCHAIN_HEADER, what its programs' PE header says.
+
+# tools/install-deps reads the packages, and no further.
+if(HELLO_PACKAGES_ONLY)
+    return()
+endif()
 
 set(CMAKE_SYSTEM_NAME Windows)
 
@@ -29,9 +35,11 @@ endif()
 find_program(HELLO_WINESERVER NAMES wineserver)
 find_program(HELLO_ENV NAMES env)
 if(NOT HELLO_MINGW_CXX OR NOT HELLO_WINE OR NOT HELLO_WINESERVER OR NOT HELLO_ENV)
+    list(JOIN hello_toolchain_packages " " hello_packages)
     message(FATAL_ERROR
         "The ${hello_triple} build needs the MinGW-w64 cross compiler and Wine "
-        "(${hello_wine_arch}). On Debian, install: ${hello_windows_packages}")
+        "(${hello_wine_arch}). On Debian, install: ${hello_packages} "
+        "(tools/install-deps installs them, with dpkg --add-architecture for a name:<arch>)")
 endif()
 
 set(CMAKE_CXX_COMPILER "${HELLO_MINGW_CXX}")
