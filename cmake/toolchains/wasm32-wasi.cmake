@@ -4,11 +4,27 @@
 #
 #   cmake --preset wasm32-wasi   (or -DCMAKE_TOOLCHAIN_FILE=<this file>)
 
-set(hello_wasi_packages "clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 \
-libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs")
+# The Debian packages of the build; tools/install-deps reads them, and no further.
+set(hello_toolchain_packages clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32
+    libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs)
+if(HELLO_PACKAGES_ONLY)
+    return()
+endif()
+
 # Debian keeps wasi-libc and libc++ for WASI in the target's multiarch folders
-# of /usr (include/wasm32-wasi, lib/wasm32-wasi): /usr is the sysroot.
-set(hello_wasi_sysroot /usr)
+# of /usr (include/wasm32-wasi, lib/wasm32-wasi). /usr itself is no sysroot:
+# clang would search its include/c++/v1 (another libc++, when installed) and
+# include (glibc's) too. The sysroot is a folder of the build's own that holds
+# only those two folders.
+set(hello_wasi_usr /usr)
+set(hello_wasi_sysroot "${CMAKE_BINARY_DIR}/wasi-sysroot")
+foreach(folder IN ITEMS include lib)
+    if(NOT IS_SYMLINK "${hello_wasi_sysroot}/${folder}/wasm32-wasi")
+        file(MAKE_DIRECTORY "${hello_wasi_sysroot}/${folder}")
+        file(CREATE_LINK "${hello_wasi_usr}/${folder}/wasm32-wasi"
+            "${hello_wasi_sysroot}/${folder}/wasm32-wasi" SYMBOLIC)
+    endif()
+endforeach()
 
 # CMake 3.25 does not know WASI: its platform file is cmake/toolchains/Platform/WASI.cmake.
 list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
@@ -21,7 +37,7 @@ find_program(HELLO_NODE NAMES node nodejs)
 set(hello_wasi_found TRUE)
 foreach(file IN ITEMS include/wasm32-wasi/stdio.h lib/wasm32-wasi/libc.a
         lib/wasm32-wasi/libc++.a lib/wasm32-wasi/libc++abi.a)
-    if(NOT EXISTS "${hello_wasi_sysroot}/${file}")
+    if(NOT EXISTS "${hello_wasi_usr}/${file}")
         set(hello_wasi_found FALSE)
     endif()
 endforeach()
@@ -35,9 +51,11 @@ foreach(tool IN ITEMS ar ranlib nm objdump readelf objcopy strip)
     set(CMAKE_${variable} "${HELLO_WASI_${variable}}")
 endforeach()
 if(NOT HELLO_WASI_CXX OR NOT HELLO_WASM_LD OR NOT HELLO_NODE OR NOT hello_wasi_found)
+    list(JOIN hello_toolchain_packages " " hello_packages)
     message(FATAL_ERROR
         "The wasm32-wasi build needs clang 14 with wasm-ld, LLVM's binutils, "
-        "wasi-libc, libc++ for WASI and Node.js. On Debian, install: ${hello_wasi_packages}")
+        "wasi-libc, libc++ for WASI and Node.js. On Debian, install: ${hello_packages} "
+        "(tools/install-deps wasm32-wasi installs them)")
 endif()
 
 set(CMAKE_CXX_COMPILER "${HELLO_WASI_CXX}")
