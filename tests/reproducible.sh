@@ -77,9 +77,8 @@ else
     echo "SKIPPED: side b with Ninja (ninja is not installed; Debian: ninja-build)"
 fi
 
-# build SIDE: clones HEAD into SIDE's folder and builds and packages every
-# configuration there, in SIDE's conditions.
-build() {
+# side SIDE: sets SIDE's folders and conditions.
+side() {
     side=$1
     case $side in
     a) top=$top_a; src=$src_a; mask=022; tz=UTC; locale='LC_ALL=C.UTF-8'
@@ -88,6 +87,10 @@ build() {
        tz=Pacific/Kiritimati; locale='LANG=C'; clock="faketime -f +3d"; who=; gen=$generator
        [ -n "${SAME_USER:-}" ] || [ "$(id -u)" != 0 ] || who="setpriv --reuid=nobody --regid=nogroup --clear-groups" ;;
     esac
+}
+# clone SIDE: clones HEAD into SIDE's folder.
+clone() {
+    side "$1"
     mkdir -p "$top"
     find "$top" -mindepth 1 -maxdepth 1 -exec rm -rf {} +
     mkdir "$top/home"
@@ -96,22 +99,35 @@ build() {
         mkdir -p "$src/build"
         ln -s "$musl_root" "$src/build/musl-root"
     fi
-    [ -n "$who" ] && chown -R nobody:nogroup "$top"
-    for preset in $presets; do
-        # shellcheck disable=SC2086 # $who, $clock and $locale are lists of words
-        # shellcheck disable=SC2016 # the inner shell expands them
-        (umask $mask && cd "$src" && env -i PATH="$PATH" HOME="$top/home" USER="user-$side" \
-            LOGNAME="user-$side" GENERATOR="$gen" TZ=$tz $locale $who $clock \
-            sh -c 'cmake --preset "$1" $GENERATOR -DBUILD_TESTING=OFF &&
-                   cmake --build --preset "$1" && cpack --preset "$1"' \
-            build "$preset") >"$top/$preset.log" 2>&1 ||
-            { cat "$top/$preset.log"; echo "reproducible: build $side of $preset failed" \
-              "${tmpfs:+(the tmpfs of side a stays mounted: umount $tmpfs)}"; exit 1; }
-    done
+    if [ -n "$who" ]; then chown -R nobody:nogroup "$top"; fi
+}
+# build SIDE.PRESET: builds and packages PRESET in SIDE's clone and conditions.
+# shellcheck disable=SC2317 # run_jobs calls it
+build() {
+    side "${1%%.*}"
+    preset=${1#*.}
+    # shellcheck disable=SC2086 # $who, $clock and $locale are lists of words
+    # shellcheck disable=SC2016 # the inner shell expands them
+    (umask $mask && cd "$src" && env -i PATH="$PATH" HOME="$top/home" USER="user-$side" \
+        LOGNAME="user-$side" GENERATOR="$gen" TZ=$tz $locale $who $clock \
+        sh -c 'cmake --preset "$1" $GENERATOR -DBUILD_TESTING=OFF &&
+               cmake --build --preset "$1" && cpack --preset "$1"' \
+        build "$preset")
 }
 
-build a
-build b
+clone a
+clone b
+# Both sides, every configuration, side by side: no two share a build tree.
+# shellcheck source=tools/jobs.sh
+. "$repo/tools/jobs.sh"
+builds=
+for preset in $presets; do
+    builds="$builds a.$preset b.$preset"
+done
+# shellcheck disable=SC2086 # one word a build
+run_jobs "reproducible builds" "$work/logs" build $builds ||
+    { echo "reproducible: a build failed ${tmpfs:+(the tmpfs of side a stays mounted: umount $tmpfs)}"
+      exit 1; }
 
 status=0
 for preset in $presets; do
