@@ -1,8 +1,9 @@
 # Prints the Debian packages that configure presets of CMakePresets.json
-# need, one a line: those of cmake/HelloPackages.cmake, those of the preset's
+# need, one a line: those of tools/deb-packages.cmake, those of the preset's
 # cache variables there, its toolchain file's (read up to where it names
-# them, with the preset's cache variables set), and its package preset's
-# generators'. tools/install-deps installs them.
+# them, with the preset's cache variables set), and, if it has a package
+# preset, what makes and checks its packages (the toolchain's, or the native
+# build's). tools/install-deps installs them.
 #
 #   cmake [-D PRESETS=<preset>;...] [-D CI=ON] -P tools/packages.cmake
 #
@@ -11,7 +12,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-include("${source_dir}/cmake/HelloPackages.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/deb-packages.cmake")
 file(READ "${source_dir}/CMakePresets.json" presets_json)
 
 # Each preset of KIND (configurePresets, packagePresets) as preset_<KIND>_<name>.
@@ -73,16 +74,19 @@ function(preset_field out name)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# toolchain_packages(OUT NAME FILE VARIABLE...): the packages that toolchain
-# FILE names for preset NAME, read with the preset's VARIABLEs set.
-function(toolchain_packages out name file)
+# toolchain_packages(OUT CPACK_OUT NAME FILE VARIABLE...): the packages that
+# toolchain FILE names for preset NAME, and for its packages, read with the
+# preset's VARIABLEs set.
+function(toolchain_packages out cpack_out name file)
     foreach(variable IN LISTS ARGN)
         preset_field(${variable} "${name}" cacheVariables ${variable})
     endforeach()
     set(HELLO_PACKAGES_ONLY ON)
     set(hello_toolchain_packages "")
+    set(hello_toolchain_cpack_packages "")
     include("${file}")
     set(${out} "${hello_toolchain_packages}" PARENT_SCOPE)
+    set(${cpack_out} "${hello_toolchain_cpack_packages}" PARENT_SCOPE)
 endfunction()
 
 # The cache variables that the declarations name, and every variable that a
@@ -107,6 +111,7 @@ foreach(name IN LISTS PRESETS)
         endif()
     endforeach()
     preset_field(toolchain "${name}" toolchainFile)
+    set(cpack_packages ${hello_packages_cpack})
     if(toolchain)
         # Every cache variable that the preset or its parents set.
         set(variables "")
@@ -140,25 +145,17 @@ foreach(name IN LISTS PRESETS)
             endif()
         endwhile()
         list(REMOVE_DUPLICATES variables)
-        toolchain_packages(more "${name}" "${toolchain}" ${variables})
+        toolchain_packages(more cpack_packages "${name}" "${toolchain}" ${variables})
         list(APPEND packages ${more})
     endif()
-    # The package presets of this configure preset, and their generators.
+    # A configure preset with a package preset needs what makes and checks
+    # its packages.
     foreach(package IN LISTS packagePresets)
         string(JSON configure GET "${preset_packagePresets_${package}}" configurePreset)
-        if(NOT configure STREQUAL name)
-            continue()
+        if(configure STREQUAL name)
+            list(APPEND packages ${cpack_packages})
+            break()
         endif()
-        string(JSON generators ERROR_VARIABLE none GET "${preset_packagePresets_${package}}" generators)
-        if(none)
-            continue()
-        endif()
-        string(JSON count LENGTH "${generators}")
-        math(EXPR last "${count} - 1")
-        foreach(index RANGE ${last})
-            string(JSON generator GET "${generators}" ${index})
-            list(APPEND packages ${hello_packages_cpack_${generator}})
-        endforeach()
     endforeach()
 endforeach()
 if(CI)

@@ -14,6 +14,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/HelloLinuxTargets.cmake")
 hello_linux_target("${HELLO_TARGET_TRIPLE}")
 # tools/install-deps reads the Debian packages of the build, and no further.
 set(hello_toolchain_packages ${hello_target_packages})
+# CI checks its .deb with lintian.
+set(hello_toolchain_cpack_packages lintian)
 if(HELLO_PACKAGES_ONLY)
     return()
 endif()

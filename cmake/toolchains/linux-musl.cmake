@@ -33,6 +33,8 @@ else()
     hello_linux_target("${HELLO_TARGET_TRIPLE}")
     set(hello_toolchain_packages ${hello_target_packages})
 endif()
+# CI checks its .deb with lintian.
+set(hello_toolchain_cpack_packages lintian)
 if(HELLO_PACKAGES_ONLY)
     return()
 endif()

@@ -6,6 +6,15 @@
 # (a name ending :<arch> is of a foreign architecture, which dpkg is told of
 # first), and HELLO_TOOLCHAIN_HEADER, what its programs' PE header says.
 
+# The compiler that the named-modules presets give (HELLO_WINDOWS_CXX, below)
+# comes from its own packages; the installer makes its packages with NSIS,
+# and CI unpacks its .zip.
+if(HELLO_WINDOWS_CXX)
+    include("${CMAKE_CURRENT_LIST_DIR}/../../tools/deb-packages.cmake")
+    set(hello_compiler_packages "hello_packages_HELLO_WINDOWS_CXX=${HELLO_WINDOWS_CXX}")
+    list(APPEND hello_toolchain_packages ${${hello_compiler_packages}})
+endif()
+set(hello_toolchain_cpack_packages nsis unzip)
 # tools/install-deps reads the packages, and no further.
 if(HELLO_PACKAGES_ONLY)
     return()
@@ -20,7 +29,6 @@ set(HELLO_WINDOWS_CXX "" CACHE STRING "Compiler for ${hello_triple}: empty for M
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_WINDOWS_CXX)
 if(HELLO_WINDOWS_CXX)
     find_program(HELLO_MINGW_CXX NAMES ${HELLO_WINDOWS_CXX})
-    string(APPEND hello_windows_packages " ${HELLO_WINDOWS_CXX} (Debian: its clang package)")
 else()
     find_program(HELLO_MINGW_CXX NAMES ${hello_triple}-g++)
 endif()
@@ -36,8 +44,12 @@ find_program(HELLO_WINESERVER NAMES wineserver)
 find_program(HELLO_ENV NAMES env)
 if(NOT HELLO_MINGW_CXX OR NOT HELLO_WINE OR NOT HELLO_WINESERVER OR NOT HELLO_ENV)
     list(JOIN hello_toolchain_packages " " hello_packages)
+    set(hello_compiler "${hello_triple}-g++")
+    if(HELLO_WINDOWS_CXX)
+        set(hello_compiler "${HELLO_WINDOWS_CXX} with MinGW-w64's headers and libraries")
+    endif()
     message(FATAL_ERROR
-        "The ${hello_triple} build needs the MinGW-w64 cross compiler and Wine "
+        "The ${hello_triple} build needs ${hello_compiler} and Wine "
         "(${hello_wine_arch}). On Debian, install: ${hello_packages} "
         "(tools/install-deps installs them, with dpkg --add-architecture for a name:<arch>)")
 endif()

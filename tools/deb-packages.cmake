@@ -10,14 +10,16 @@ set(hello_packages cmake make g++ binutils file git valgrind strace graphviz man
 # hello_packages_NAME=VALUE as well.
 set(hello_packages_CMAKE_CXX_COMPILER=clang++ clang clang-tidy clang-format cppcheck shellcheck)
 set(hello_packages_HELLO_COVERAGE=ON gcovr)
+# Named modules: Ninja, and npm (Node.js's own here) for tools/fetch-cmake;
+# Clang 19 with its module scanner, natively or for Windows.
+set(hello_packages_HELLO_NAMED_MODULES=ON ninja-build nodejs)
+set(hello_packages_CMAKE_CXX_COMPILER=clang++-19 clang-19 clang-tools-19)
+set(hello_packages_HELLO_WINDOWS_CXX=clang++-19 clang-19 clang-tools-19)
 
-# A package preset with a generator needs hello_packages_cpack_GENERATOR as
-# well: what makes the package, and what CI checks it with.
-set(hello_packages_cpack_DEB dpkg-dev lintian)
-set(hello_packages_cpack_RPM rpm rpmlint)
-set(hello_packages_cpack_NSIS nsis)
-set(hello_packages_cpack_ZIP zip unzip)
-set(hello_packages_cpack_TGZ "")
+# A native build with a package preset: dpkg-shlibdeps and rpmbuild make its
+# packages, lintian and rpmlint check them. A toolchain file names its own
+# (hello_toolchain_cpack_packages).
+set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 
 # CI's own checks: the reproducible builds (tests/reproducible.sh) and the
 # start-up benchmark (bench/startup, which times busybox's printf too).
