@@ -17,6 +17,8 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 source_tree=$(dirname "$here")
+# shellcheck source=tools/jobs.sh
+. "$source_tree/tools/jobs.sh"
 golden=$here/golden/transcript.txt
 work=$source_tree/build/upgrade
 lock=/tmp/hello-modules-system.lock
@@ -75,18 +77,18 @@ package() {
 check_run() {
     expected=$1 label=$2
     shift 2
-    "$@" >"$work/out" 2>"$work/err" || fail "$label: hello exited with status $?"
-    cmp "$expected" "$work/out" || fail "$label: hello's transcript differs"
-    [ ! -s "$work/err" ] || fail "$label: hello wrote to standard error: $(cat "$work/err")"
+    "$@" >"$tmp/out" 2>"$tmp/err" || fail "$label: hello exited with status $?"
+    cmp "$expected" "$tmp/out" || fail "$label: hello's transcript differs"
+    [ ! -s "$tmp/err" ] || fail "$label: hello wrote to standard error: $(cat "$tmp/err")"
 }
 # check_files BEFORE NOW OWNED LABEL: NOW holds what BEFORE held, and what
 # it holds more is in OWNED (the installed package's files).
 check_files() {
     LC_ALL=C sort -u "$3" -o "$3"
-    LC_ALL=C comm -23 "$1" "$2" >"$work/lost"
-    [ ! -s "$work/lost" ] || fail "$4: files gone:$(echo; cat "$work/lost")"
-    LC_ALL=C comm -13 "$1" "$2" | LC_ALL=C comm -23 - "$3" >"$work/extra"
-    [ ! -s "$work/extra" ] || fail "$4: files of no installed package:$(echo; cat "$work/extra")"
+    LC_ALL=C comm -23 "$1" "$2" >"$tmp/lost"
+    [ ! -s "$tmp/lost" ] || fail "$4: files gone:$(echo; cat "$tmp/lost")"
+    LC_ALL=C comm -13 "$1" "$2" | LC_ALL=C comm -23 - "$3" >"$tmp/extra"
+    [ ! -s "$tmp/extra" ] || fail "$4: files of no installed package:$(echo; cat "$tmp/extra")"
 }
 
 # .deb: each row a step through apt-get, then what must be installed.
@@ -106,7 +108,7 @@ deb_preset() {
 }
 deb_apt() {
     DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -qq -y "$@" \
-        >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
+        >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log"; return 1; }
 }
 deb_snapshot() {
     find /usr /etc /var/lib/dpkg/info /opt -xdev 2>/dev/null | LC_ALL=C sort >"$1"
@@ -124,7 +126,7 @@ deb_check() {
     for package in hello-modules hello-modules-static; do
         deb_absent $package || fail "$package is on the system already"
     done
-    deb_snapshot "$work/deb.before"
+    deb_snapshot "$tmp/deb.before"
     trap 'deb_apt purge hello-modules hello-modules-static 2>/dev/null' EXIT
     echo "$deb_steps" | while read -r step package version; do
         [ -n "$step" ] || continue
@@ -134,9 +136,9 @@ deb_check() {
             for other in hello-modules hello-modules-static; do
                 deb_absent $other || fail "$label: $other is left ($(deb_status $other))"
             done
-            deb_snapshot "$work/deb.now"
-            diff "$work/deb.before" "$work/deb.now" >"$work/diff" ||
-                fail "$label: files differ:$(echo; cat "$work/diff")"
+            deb_snapshot "$tmp/deb.now"
+            diff "$tmp/deb.before" "$tmp/deb.now" >"$tmp/diff" ||
+                fail "$label: files differ:$(echo; cat "$tmp/diff")"
             echo "upgrade check: $label: nothing left"
             continue
         fi
@@ -153,14 +155,14 @@ deb_check() {
             [ "$other" = "$package" ] || deb_absent $other ||
                 fail "$label: $other is left ($(deb_status $other))"
         done
-        if ! dpkg -V "$package" >"$work/verify" || [ -s "$work/verify" ]; then
-            fail "$label: dpkg -V:$(echo; cat "$work/verify")"
+        if ! dpkg -V "$package" >"$tmp/verify" || [ -s "$tmp/verify" ]; then
+            fail "$label: dpkg -V:$(echo; cat "$tmp/verify")"
         fi
         [ "$(command -v hello)" = /usr/bin/hello ] || fail "$label: hello is not /usr/bin/hello"
         check_run "$golden" "$label" env -i PATH=/usr/bin:/bin hello
-        deb_snapshot "$work/deb.now"
-        { dpkg -L "$package"; ls /var/lib/dpkg/info/"$package".*; } >"$work/owned"
-        check_files "$work/deb.before" "$work/deb.now" "$work/owned" "$label"
+        deb_snapshot "$tmp/deb.now"
+        { dpkg -L "$package"; ls /var/lib/dpkg/info/"$package".*; } >"$tmp/owned"
+        check_files "$tmp/deb.before" "$tmp/deb.now" "$tmp/owned" "$label"
         echo "upgrade check: $label: $(dpkg-query -W "$package"), runs, verifies, nothing else left"
     done
     trap - EXIT
@@ -206,8 +208,8 @@ rpm_check() {
             rpm_root $options "$name" || fail "$label: rpm failed"
             ! rpm_root -q "$name" >/dev/null || fail "$label: rpm still knows $name"
             rpm_snapshot "$scratch/now"
-            diff "$scratch/before" "$scratch/now" >"$work/diff" ||
-                fail "$label: files differ:$(echo; cat "$work/diff")"
+            diff "$scratch/before" "$scratch/now" >"$tmp/diff" ||
+                fail "$label: files differ:$(echo; cat "$tmp/diff")"
             echo "upgrade check: $label: nothing left"
             continue
         fi
@@ -220,8 +222,8 @@ rpm_check() {
         rpm_root -V --nodeps "$name" || fail "$label: rpm -V: installed files differ"
         check_run "$golden" "$label" env -i PATH=/usr/bin:/bin "$root/usr/bin/hello"
         rpm_snapshot "$scratch/now"
-        rpm_root -ql "$name" | sed 's|^|.|' >"$work/owned"
-        check_files "$scratch/before" "$scratch/now" "$work/owned" "$label"
+        rpm_root -ql "$name" | sed 's|^|.|' >"$tmp/owned"
+        check_files "$scratch/before" "$scratch/now" "$tmp/owned" "$label"
         echo "upgrade check: $label: $(rpm_root -q "$name"), runs, verifies, nothing else left"
     done
 }
@@ -287,11 +289,11 @@ nsis_check() {
         wine_run wineserver -w
         ! reg_query "HKLM\\$uninstall\\hello-modules" >/dev/null 2>&1 || fail "$label: the Add/Remove entry is left"
         ! reg_query 'HKLM\Software\hello-modules' >/dev/null 2>&1 || fail "$label: the vendor's key is left"
-        nsis_paths | diff "$scratch/path.before" - >"$work/diff" ||
-            fail "$label: PATH differs after the uninstall:$(echo; cat "$work/diff")"
+        nsis_paths | diff "$scratch/path.before" - >"$tmp/diff" ||
+            fail "$label: PATH differs after the uninstall:$(echo; cat "$tmp/diff")"
         nsis_snapshot "$scratch/now"
-        diff "$scratch/before" "$scratch/now" >"$work/diff" ||
-            fail "$label: files differ after the uninstall:$(echo; cat "$work/diff")"
+        diff "$scratch/before" "$scratch/now" >"$tmp/diff" ||
+            fail "$label: files differ after the uninstall:$(echo; cat "$tmp/diff")"
         ! grep -i -F hello-modules "$prefix"/*.reg || fail "$label: the registry still names hello-modules (above)"
         echo "upgrade check: $label: one Add/Remove entry of $version, bin on PATH once, hello runs from a console; the uninstaller leaves nothing"
     done
@@ -303,7 +305,7 @@ uninstall='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # wine_run COMMAND...: in the prefix, silent, without Wine's menu builder
 # (it would write into the home), Mono or Gecko.
 wine_run() {
-    env -i PATH="$PATH" HOME="$scratch/home" WINEPREFIX="$prefix" WINEARCH=$arch WINEDEBUG=-all \
+    env -i PATH="$PATH" HOME="$scratch/home" WINEPREFIX="$prefix" WINEARCH="$arch" WINEDEBUG=-all \
         WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' "$@"
 }
 # reg_query KEY: the key, in the 32-bit view that the installer writes.
@@ -333,20 +335,40 @@ nsis_snapshot() {
 for version in new old; do
     tree $version
 done
+# Every build side by side; each VERSION:PRESET job's log in build/upgrade/logs.
+build_job() {
+    build "${1%%:*}" "${1#*:}"
+}
+builds=
 for preset in $presets; do
-    for version in old new; do
-        build $version "$preset"
-    done
+    builds="$builds old:$preset new:$preset"
 done
+# shellcheck disable=SC2086 # one word a build
+run_jobs "upgrade check: builds" "$work/logs/jobs" build_job $builds >"$work/logs/builds.log" ||
+    { cat "$work/logs/builds.log"; fail "cannot build the packages (above)"; }
+# The checks side by side, each KIND:PRESET job with scratch files of its
+# own; the .deb steps (hello-modules-static from linux-musl) take turns with
+# anything else that installs into the system.
+check_job() {
+    tmp=$work/tmp/$1
+    rm -rf "$tmp"
+    mkdir -p "$tmp"
+    case ${1%%:*} in
+    rpm) rpm_check "${1#*:}" ;;
+    nsis) nsis_check "${1#*:}" ;;
+    deb) deb_check 9>"$lock" ;;
+    esac
+}
+checks=
 for preset in $presets; do
-    set -- "$work/new/src/build/$preset"/hello-modules*
-    for kind in "$@"; do
+    for kind in "$work/new/src/build/$preset"/hello-modules*; do
         case $kind in
-        *.rpm) rpm_check "$preset" ;;
-        *.exe) nsis_check "$preset" ;;
-        # The .deb steps take hello-modules-static from linux-musl.
-        */hello-modules_*.deb) if [ "$preset" = default ]; then deb_check 9>"$lock"; fi ;;
+        *.rpm) checks="$checks rpm:$preset" ;;
+        *.exe) checks="$checks nsis:$preset" ;;
+        */hello-modules_*.deb) if [ "$preset" = default ]; then checks="$checks deb:$preset"; fi ;;
         esac
     done
 done
+# shellcheck disable=SC2086 # one word a check
+run_jobs "upgrade check: checks" "$work/logs/jobs" check_job $checks
 echo "upgrade check: passed"

@@ -86,11 +86,8 @@ macro(hello_linux_cross triple)
     endif()
     set(CMAKE_CXX_COMPILER "${HELLO_CROSS_CXX}")
 
-    set(CMAKE_FIND_ROOT_PATH /usr/${triple})
-    set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-    set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-    set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-    set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+    include("${CMAKE_CURRENT_LIST_DIR}/HelloFindRoot.cmake")
+    hello_find_root(/usr/${triple})
 
     set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_QEMU};-L;/usr/${triple}")
 endmacro()

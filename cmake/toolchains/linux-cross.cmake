@@ -1,10 +1,7 @@
-# Cross-compiles for Linux on another processor with Debian's cross compilers
-# and runs the built programs (tests included) under QEMU's user-mode
-# emulation, with the target's libraries from /usr/<triple>. binfmt_misc is
-# not needed. The targets are the table of HelloLinuxTargets.cmake.
+# Linux on another processor, a triple of HelloLinuxTargets.cmake: Debian's
+# cross compiler, and the programs run under qemu-user (doc/platforms.md).
 #
-#   cmake -S . -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-cross.cmake \
-#         -DHELLO_TARGET_TRIPLE=aarch64-linux-gnu
+#   cmake --preset linux-arm64   (or -DHELLO_TARGET_TRIPLE=aarch64-linux-gnu)
 
 set(HELLO_TARGET_TRIPLE "" CACHE STRING "Debian triple of the target, e.g. aarch64-linux-gnu")
 # try_compile projects read this file again: they get the triple too.
@@ -12,9 +9,9 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_TARGET_TRIPLE)
 
 include("${CMAKE_CURRENT_LIST_DIR}/HelloLinuxTargets.cmake")
 hello_linux_target("${HELLO_TARGET_TRIPLE}")
-# tools/install-deps reads the Debian packages of the build, and no further.
+# The Debian packages, which tools/install-deps reads (and no further); CI
+# checks the .deb with lintian.
 set(hello_toolchain_packages ${hello_target_packages})
-# CI checks its .deb with lintian.
 set(hello_toolchain_cpack_packages lintian)
 if(HELLO_PACKAGES_ONLY)
     return()

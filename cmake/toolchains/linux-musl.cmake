@@ -1,21 +1,11 @@
-# Builds static PIEs against musl, for x86_64 Linux (the build machine, the
-# default) or for a Linux target of HelloLinuxTargets.cmake's table that
-# Debian has musl for, with Debian's g++ (the host's, or g++-<triple>) and
-# Debian's musl-dev of that architecture: g++ compiles against musl's C
-# headers, with libstdc++'s headers in front, and links musl's start files and
-# libc.a; no libstdc++ and no glibc. x86_64 programs run on the build machine;
-# the others run under QEMU's user-mode emulation, as linux-cross.cmake's do.
+# Static PIEs against musl, for x86_64 (the default) or a target of
+# HelloLinuxTargets.cmake that Debian has musl for: g++ against musl-dev's
+# headers and libc.a, libstdc++'s headers in front (doc/platforms.md).
+# Debian's musl-gcc.specs is for C only (its -nostdinc drops libstdc++'s
+# headers, and it links the dynamic Scrt1.o): the few flags are spelt out.
 #
 #   cmake --preset linux-musl         (or -DCMAKE_TOOLCHAIN_FILE=<this file>)
 #   cmake --preset linux-musl-arm64   (-DHELLO_TARGET_TRIPLE=aarch64-linux-gnu)
-#
-# Another architecture's musl-dev is not installed: HelloMuslRoot.cmake
-# unpacks it, with QEMU's static emulator, into a folder, HELLO_MUSL_ROOT
-# (the presets' is build/musl-root).
-#
-# Debian's musl-gcc.specs is for C only: its -nostdinc also drops libstdc++'s
-# headers, and it links Scrt1.o (a dynamic PIE for musl's loader), not the
-# static PIE start file rcrt1.o. The same few flags are spelt out here instead.
 
 set(HELLO_TARGET_TRIPLE x86_64-linux-gnu CACHE STRING
     "Debian triple of the target: x86_64-linux-gnu (the build machine) or one of HelloLinuxTargets.cmake")
@@ -33,7 +23,7 @@ else()
     hello_linux_target("${HELLO_TARGET_TRIPLE}")
     set(hello_toolchain_packages ${hello_target_packages})
 endif()
-# CI checks its .deb with lintian.
+# CI checks the .deb with lintian.
 set(hello_toolchain_cpack_packages lintian)
 if(HELLO_PACKAGES_ONLY)
     return()

@@ -66,11 +66,8 @@ if(HELLO_WINDOWS_CXX)
     endforeach()
 endif()
 
-set(CMAKE_FIND_ROOT_PATH /usr/${hello_triple})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include("${CMAKE_CURRENT_LIST_DIR}/HelloFindRoot.cmake")
+hello_find_root(/usr/${hello_triple})
 
 # Wine runs each program in a prefix of the build's own, silent: no debug
 # channels, no offer to install Mono or Gecko, which console programs do not
