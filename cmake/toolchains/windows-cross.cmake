@@ -7,14 +7,14 @@
 # first), and HELLO_TOOLCHAIN_HEADER, what its programs' PE header says.
 
 # The compiler that the named-modules presets give (HELLO_WINDOWS_CXX, below)
-# comes from its own packages; the installer makes its packages with NSIS,
-# and CI unpacks its .zip.
+# comes from its own packages; its packages are made with NSIS and Info-ZIP's
+# zip (which repacks the .zip reproducibly), and CI lists the .zip with unzip.
 if(HELLO_WINDOWS_CXX)
     include("${CMAKE_CURRENT_LIST_DIR}/../../tools/deb-packages.cmake")
     set(hello_compiler_packages "hello_packages_HELLO_WINDOWS_CXX=${HELLO_WINDOWS_CXX}")
     list(APPEND hello_toolchain_packages ${${hello_compiler_packages}})
 endif()
-set(hello_toolchain_cpack_packages nsis unzip)
+set(hello_toolchain_cpack_packages nsis zip unzip)
 # tools/install-deps reads the packages, and no further.
 if(HELLO_PACKAGES_ONLY)
     return()
