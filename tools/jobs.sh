@@ -30,6 +30,7 @@ run_jobs() {
         jobs_token=$((jobs_token + 1))
     done
     jobs_started=$(date +%s)
+    jobs_pids=
     for jobs_name in "$@"; do
         rm -f "$jobs_logs/$jobs_name.result"
         read -r jobs_token <&3
@@ -49,8 +50,11 @@ run_jobs() {
             fi
             echo >&3
         ) &
+        jobs_pids="$jobs_pids $!"
     done
-    wait
+    # Only its own jobs: the caller may have others in the background.
+    # shellcheck disable=SC2086 # one word a job
+    wait $jobs_pids
     exec 3<&-
 
     jobs_failed=
