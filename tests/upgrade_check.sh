@@ -8,7 +8,8 @@
 #         reinstall, downgrade, switch to hello-modules-static and back, purge
 #   .rpm  (in a scratch root) -U, --reinstall, -U --oldpackage, -e
 #   NSIS  (under Wine, a prefix of its own) the new installer over the old one,
-#         with and without Start Menu shortcuts, then the uninstaller
+#         silently and through its pages (on an X display of its own), with
+#         and without Start Menu shortcuts, then the uninstaller
 # Wherever hello runs, its output is compared with tests/golden/transcript.txt
 # byte for byte (CR LF on Windows).
 #
@@ -239,12 +240,16 @@ rpm_snapshot() {
     (cd "$root" && find . ! -path './var/lib/rpm/*' ! -path './var/lib/rpm' | LC_ALL=C sort) >"$1"
 }
 
-# NSIS: each row the installer's options, both versions' alike: the new
-# installer runs over the old one, then the uninstaller, in one prefix.
-#   case          options
+# NSIS: each row how both versions' installers run, the new one over the
+# old one, then the uninstaller, in one prefix: with those options, or
+# "pages": through their pages, taking each default (nsis_pages). A case
+# that ends in no-shortcuts makes no Start Menu folder.
+#   case                run
 nsis_cases='
-shortcuts     /S
-no-shortcuts  /S /NOSHORTCUTS'
+shortcuts           /S
+no-shortcuts        /S /NOSHORTCUTS
+pages-shortcuts     pages
+pages-no-shortcuts  pages'
 nsis_check() {
     preset=$1 scratch=$work/nsis-$1
     old=$(package old "$preset" 'hello-modules-*.exe')
@@ -254,8 +259,12 @@ nsis_check() {
     rm -rf "$scratch"
     mkdir -p "$scratch/home"
     prefix=$scratch/prefix
+    display=
     quiet "$scratch/wineboot.log" wine_run wine wineboot --init || fail "cannot create a Wine prefix"
     wine_run wineserver -w
+    # A failed case may leave an installer waiting on a page.
+    trap 'wine_run wineserver -k 2>/dev/null; [ -z "${xvfb:-}" ] || kill "$xvfb"' EXIT
+    nsis_display
     awk '{ printf "%s\r\n", $0 }' "$golden" >"$scratch/golden"
     nsis_paths >"$scratch/path.before"
     nsis_snapshot "$scratch/before"
@@ -263,8 +272,12 @@ nsis_check() {
         [ -n "$case" ] || continue
         label="NSIS ($preset, $case)"
         for installer in "$old" "$new"; do
-            # shellcheck disable=SC2086 # $options is a list of options
-            wine_run wine "$installer" $options || fail "$label: $installer exited with status $?"
+            if [ "$options" = pages ]; then
+                nsis_pages "$installer" "$case" "$label"
+            else
+                # shellcheck disable=SC2086 # $options is a list of options
+                wine_run wine "$installer" $options || fail "$label: $installer exited with status $?"
+            fi
             wine_run wineserver -w
         done
         entries=$(reg_query "HKLM\\$uninstall" | grep -c -i "\\\\hello-modules") || true
@@ -277,8 +290,8 @@ nsis_check() {
         [ "$on_path" = 1 ] || fail "$label: $folder\\bin is on PATH $on_path times"
         menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/hello-modules"
         case $case in
-        shortcuts) [ -d "$menu" ] || fail "$label: no Start Menu folder" ;;
-        *) [ ! -e "$menu" ] || fail "$label: a Start Menu folder" ;;
+        *no-shortcuts) [ ! -e "$menu" ] || fail "$label: a Start Menu folder" ;;
+        *) [ -d "$menu" ] || fail "$label: no Start Menu folder" ;;
         esac
         (cd "$scratch" && check_run "$scratch/golden" "$label, by its path" \
             wine_run wine "$folder\\bin\\hello.exe")
@@ -298,15 +311,86 @@ nsis_check() {
         echo "upgrade check: $label: one Add/Remove entry of $version, bin on PATH once, hello runs from a console; the uninstaller leaves nothing"
     done
     wine_run wineserver -w
+    trap - EXIT
+    kill "$xvfb"
     [ -z "$(find "$scratch/home" -mindepth 1)" ] || fail "Wine wrote to its home"
     rm -rf "$scratch"
+}
+# Seconds that a page, or the X server, may take to show on a loaded machine.
+nsis_timeout=300
+# nsis_display: an X server of the check's own (Xvfb, on a free display:
+# xvfb its process, xdisplay its name), and the helper that reads a window's
+# texts, built by the preset's compiler.
+nsis_display() {
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" \
+        >"$scratch/xvfb.log" 2>&1 &
+    xvfb=$!
+    poll "$nsis_timeout" grep -q . "$scratch/display" ||
+        fail "Xvfb did not start:$(echo; cat "$scratch/xvfb.log")"
+    xdisplay=:$(cat "$scratch/display")
+    compiler=$(sed -n 's/^HELLO_MINGW_CXX:FILEPATH=//p' "$work/new/src/build/$preset/CMakeCache.txt")
+    quiet "$scratch/wine_window.log" "$compiler" -O2 -static -o "$scratch/wine_window.exe" \
+        "$here/wine_window.cpp" || fail "cannot build tests/wine_window.cpp"
+}
+# poll SECONDS COMMAND...: until COMMAND succeeds, at most SECONDS.
+poll() {
+    deadline=$(($(date +%s) + $1))
+    shift
+    until "$@"; do
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+# nsis_pages INSTALLER CASE LABEL: runs INSTALLER on the X display as a
+# user who presses Enter (the default button) on each page once it shows:
+# yes to uninstalling an installed version first, and, for a no-shortcuts
+# CASE, Tab to "Do not create shortcuts" and Space to tick it first. The
+# rest of the check runs with no display, as the silent cases do.
+nsis_pages() {
+    page_label=$3
+    installed=$(reg_value "HKLM\\$uninstall\\hello-modules" UninstallString) || true
+    display=$xdisplay
+    wine_run wine "$1" >"$scratch/installer.log" 2>&1 &
+    installer_pid=$!
+    [ -z "$installed" ] || nsis_press 'is already installed' Return
+    nsis_press 'Welcome to hello-modules Setup' Return
+    nsis_press 'License Agreement' Return
+    nsis_press 'Install Options' Return
+    nsis_press 'Choose Install Location' Return
+    case $2 in
+    *no-shortcuts) nsis_press 'Choose Start Menu Folder' Tab Tab space Return ;;
+    *) nsis_press 'Choose Start Menu Folder' Return ;;
+    esac
+    nsis_press 'Completing hello-modules Setup' Return
+    poll "$nsis_timeout" nsis_ended || fail "$page_label: $1 did not end after its last page"
+    wait "$installer_pid" || fail "$page_label: $1 exited with status $?"
+    display=
+}
+nsis_ended() {
+    ! kill -0 "$installer_pid" 2>/dev/null
+}
+# nsis_press TEXT KEY...: once a window shows TEXT (the page's heading),
+# KEY... to the installer's window.
+nsis_press() {
+    text=$1
+    shift
+    wine_run wine "$scratch/wine_window.exe" "$text" "$nsis_timeout" >"$scratch/shown" ||
+        fail "$page_label: no window shows \"$text\"; shown:$(echo; tr -d '\r' <"$scratch/shown")"
+    poll "$nsis_timeout" nsis_window || fail "$page_label: no X window for \"$text\""
+    if ! DISPLAY=$display xdotool windowfocus "$window" || ! DISPLAY=$display xdotool key "$@"; then
+        fail "$page_label: cannot press $* on \"$text\""
+    fi
+}
+nsis_window() {
+    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^hello-modules Setup' | head -n 1)
+    [ -n "$window" ]
 }
 uninstall='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 # wine_run COMMAND...: in the prefix, silent, without Wine's menu builder
 # (it would write into the home), Mono or Gecko.
 wine_run() {
     env -i PATH="$PATH" HOME="$scratch/home" WINEPREFIX="$prefix" WINEARCH="$arch" WINEDEBUG=-all \
-        WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' "$@"
+        WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' ${display:+"DISPLAY=$display"} "$@"
 }
 # reg_query KEY: the key, in the 32-bit view that the installer writes.
 # reg_value KEY NAME: its value NAME ('' for the default value).

@@ -21,6 +21,8 @@ set(hello_packages_HELLO_WINDOWS_CXX=clang++-19 clang-19 clang-tools-19)
 # (hello_toolchain_cpack_packages).
 set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 
-# CI's own checks: the reproducible builds (tests/reproducible.sh) and the
-# start-up benchmark (bench/startup, which times busybox's printf too).
-set(hello_packages_ci faketime diffoscope-minimal ninja-build busybox-static)
+# CI's own checks: the reproducible builds (tests/reproducible.sh), the
+# start-up benchmark (bench/startup, which times busybox's printf too), and
+# the upgrade check's Windows installer driven page by page (an X server of
+# its own, and xdotool that presses the keys).
+set(hello_packages_ci faketime diffoscope-minimal ninja-build busybox-static xvfb xdotool)
