@@ -1,9 +1,6 @@
 # Packages of the installed program (hello, its manual page and documents,
-# plus the modules when they are shared). They are named
-# HELLO_PACKAGE_NAME (from packaging/changelog), a static build's .deb
-# HELLO_PACKAGE_NAME-static; the .deb conflicts with Debian's own hello,
-# which installs /usr/bin/hello too, and with the other kind of .deb. Two
-# builds of one commit make the same packages, byte for byte.
+# and the modules when shared), named HELLO_PACKAGE_NAME, a static build's
+# .deb <name>-static. Two builds of one commit make them byte for byte.
 
 set(CPACK_PACKAGE_NAME "${HELLO_PACKAGE_NAME}")
 # File names carry the version without its epoch, as dpkg names packages.
@@ -19,17 +16,12 @@ set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 
-# Which packages, each named for where it runs: Linux ones by Debian's name
-# for the architecture (armhf and armel share a processor); without one (no
-# dpkg natively), by the processor, and no .deb. A static build runs on any
-# Linux kernel of its architecture, whatever its C library, and depends on no
-# package: its names say "static".
-#
-# CPACK_GENERATOR is the one list of packages: `cpack`, `--target package`
-# and `cpack --preset` make the same. Windows: a .zip and the installer.
-# Linux: a .tar.gz, a .deb where Debian names the architecture, and an .rpm
-# for a native dynamic build (CPack names an .rpm's architecture by the
-# build machine's, and HelloRPM describes the dynamic package only).
+# CPACK_GENERATOR, the one list that `cpack`, `--target package` and
+# `cpack --preset` make: Windows a .zip and the installer; Linux a .tar.gz, a
+# .deb where Debian names the architecture (its name is in the file names,
+# else the processor's), and an .rpm for a native dynamic build (CPack names
+# an .rpm's architecture by the build machine's). A static build's names say
+# "static": it runs on any Linux kernel of its architecture.
 set(hello_deb OFF)
 if(WIN32)
     set(CPACK_GENERATOR ZIP NSIS)
@@ -87,8 +79,9 @@ if(hello_deb)
         "${HELLO_INSTALLED_PACKAGE}_${HELLO_FILE_VERSION}_${HELLO_TOOLCHAIN_DEB_ARCH}.deb")
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # Debian's own hello (GNU hello) installs /usr/bin/hello too; the
+    # dynamic and the static package take each other's place whole.
     set(CPACK_DEBIAN_PACKAGE_CONFLICTS "hello, ${hello_deb_other}")
-    # The dynamic and the static package take each other's place whole.
     set(CPACK_DEBIAN_PACKAGE_REPLACES "${hello_deb_other}")
     # dpkg-shlibdeps finds the libraries of the machine's own architectures
     # only: for another, HelloCPackDepends.cmake derives the Depends.
