@@ -14,6 +14,9 @@ golden=$here/golden/transcript.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 root=$work/root
+rpm_work=$work
+# shellcheck source=tests/rpm_root.sh
+. "$here/rpm_root.sh"
 # rpm and rpmlint keep a database and a dictionary in the home: a scratch one.
 export HOME="$work/home"
 mkdir "$HOME"
@@ -31,32 +34,12 @@ grep -q ' 0 errors, 0 warnings, ' "$work/lint" || fail "rpmlint:$(echo; cat "$wo
 
 # The folders it owns are its own (and Debian's multiarch folder, which RPM
 # systems lack); the others are the system's, made in the root first.
-rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm" >"$work/files"
-sed -n 's/^d[^ ]* //p' "$work/files" >"$work/owned"
-if grep -v "/$package\$" "$work/owned" | grep -v '^/usr/lib/[^/]*-linux-gnu[^/]*$'; then
+rpm_root_folders "$rpm"
+if grep -v "/$package\$" "$work/owned-folders" | grep -v '^/usr/lib/[^/]*-linux-gnu[^/]*$'; then
     fail "owns a folder of the system's (above)"
 fi
-sed 's/^[^ ]* //' "$work/files" | while read -r path; do
-    folder=${path%/*}
-    while [ -n "$folder" ] && ! grep -qx "$folder" "$work/owned"; do
-        mkdir -p "$root$folder"
-        folder=${folder%/*}
-    done
-done
-
-# rpm_root ARGUMENT...: rpm on the root's database; Debian's rpm warns that
-# alien is the tool to install with: that warning is left out.
-rpm_root() {
-    status=0
-    rpm --root "$root" --dbpath /var/lib/rpm "$@" 2>"$work/rpm.err" || status=$?
-    grep -v -e 'use Alien instead' -e 'assuming you know what you are doing' "$work/rpm.err" >&2 || true
-    return $status
-}
 rpm_root --initdb
-snapshot() {
-    (cd "$root" && find . ! -path './var/lib/rpm/*' | LC_ALL=C sort) >"$1"
-}
-snapshot "$work/before"
+rpm_snapshot "$work/before"
 
 rpm_root -i --nodeps "$rpm" || fail "rpm -i failed"
 (cd / && env -i PATH=/usr/bin:/bin "$root/usr/bin/hello" >"$work/out" 2>"$work/err") ||
@@ -72,7 +55,7 @@ rpm_root -V --nodeps "$package" || fail "rpm -V: installed files differ"
 
 rpm_root -e "$package" || fail "rpm -e failed"
 rpm_root -q "$package" >/dev/null && fail "rpm still knows $package"
-snapshot "$work/after"
+rpm_snapshot "$work/after"
 diff "$work/before" "$work/after" >"$work/diff" ||
     fail "files differ after the package is erased:$(echo; cat "$work/diff")"
 echo "rpm check: $package passes rpmlint, installs, runs, verifies, and erases without a trace"

@@ -20,6 +20,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source_tree=$(dirname "$here")
 # shellcheck source=tools/jobs.sh
 . "$source_tree/tools/jobs.sh"
+# shellcheck source=tests/rpm_root.sh
+. "$here/rpm_root.sh"
 golden=$here/golden/transcript.txt
 work=$source_tree/build/upgrade
 lock=/tmp/hello-modules-system.lock
@@ -183,22 +185,14 @@ rpm_check() {
     preset=$1 scratch=$work/rpm-$1
     rm -rf "$scratch"
     mkdir -p "$scratch/home" "$scratch/root"
-    root=$scratch/root
+    root=$scratch/root rpm_work=$scratch
+    # This job's own: rpm keeps a database in the home.
+    export HOME="$scratch/home"
     old=$(package old "$preset" 'hello-modules-*.rpm')
     new=$(package new "$preset" 'hello-modules-*.rpm')
-    name=$(HOME=$scratch/home rpm -qp --qf '%{NAME}' "$new")
+    name=$(rpm -qp --qf '%{NAME}' "$new")
     # The folders that neither version owns are the system's: made first.
-    for rpm in "$old" "$new"; do
-        HOME=$scratch/home rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm"
-    done >"$scratch/files"
-    sed -n 's/^d[^ ]* //p' "$scratch/files" | sort -u >"$scratch/owned-folders"
-    sed 's/^[^ ]* //' "$scratch/files" | while read -r path; do
-        folder=${path%/*}
-        while [ -n "$folder" ] && ! grep -qx "$folder" "$scratch/owned-folders"; do
-            mkdir -p "$root$folder"
-            folder=${folder%/*}
-        done
-    done
+    rpm_root_folders "$old" "$new"
     rpm_root --initdb
     rpm_snapshot "$scratch/before"
     echo "$rpm_steps" | while read -r step version options; do
@@ -218,7 +212,7 @@ rpm_check() {
         # The root has no C library package: dependencies are not checked.
         # shellcheck disable=SC2086,SC2154 # $options is a list of options
         rpm_root $options --nodeps "$rpm" || fail "$label: rpm failed"
-        [ "$(rpm_root -q "$name")" = "$(HOME=$scratch/home rpm -qp "$rpm")" ] ||
+        [ "$(rpm_root -q "$name")" = "$(rpm -qp "$rpm")" ] ||
             fail "$label: not that version installed: $(rpm_root -q "$name")"
         rpm_root -V --nodeps "$name" || fail "$label: rpm -V: installed files differ"
         check_run "$golden" "$label" env -i PATH=/usr/bin:/bin "$root/usr/bin/hello"
@@ -228,18 +222,6 @@ rpm_check() {
         echo "upgrade check: $label: $(rpm_root -q "$name"), runs, verifies, nothing else left"
     done
 }
-# rpm_root ARGUMENT...: rpm on the scratch root's database; Debian's rpm
-# warns that alien is the tool to install with: that warning is left out.
-rpm_root() {
-    status=0
-    HOME=$scratch/home rpm --root "$root" --dbpath /var/lib/rpm "$@" 2>"$scratch/rpm.err" || status=$?
-    grep -v -e 'use Alien instead' -e 'assuming you know what you are doing' "$scratch/rpm.err" >&2 || true
-    return $status
-}
-rpm_snapshot() {
-    (cd "$root" && find . ! -path './var/lib/rpm/*' ! -path './var/lib/rpm' | LC_ALL=C sort) >"$1"
-}
-
 # NSIS: each row how both versions' installers run, the new one over the
 # old one, then the uninstaller, in one prefix: with those options, or
 # "pages": through their pages, taking each default (nsis_pages). A case
