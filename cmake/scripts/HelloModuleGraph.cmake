@@ -56,6 +56,11 @@ if(CHECK)
     file(READ "${DOT}" drawn)
     hello_graph_of(drawn_graph "${drawn}")
     hello_graph_of(build_graph "${graph}")
+    # Two graphs that this reads nothing of would agree.
+    if(NOT build_graph MATCHES "(^|\n)edge hello -> ")
+        message(FATAL_ERROR "No edge from hello in the build's graph as read here:\n"
+            "${build_graph}\nfrom cmake --graphviz:\n${graph}")
+    endif()
     if(NOT drawn_graph STREQUAL build_graph)
         message(FATAL_ERROR "${DOT} is not the build's module graph any more.\n"
             "It holds:\n${drawn_graph}\nThe build says:\n${build_graph}\n"
