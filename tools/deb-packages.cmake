@@ -10,9 +10,9 @@ set(hello_packages cmake make g++ binutils file git valgrind strace graphviz man
 # hello_packages_NAME=VALUE as well.
 set(hello_packages_CMAKE_CXX_COMPILER=clang++ clang clang-tidy clang-format cppcheck shellcheck)
 set(hello_packages_HELLO_COVERAGE=ON gcovr)
-# Named modules: Ninja, and npm (Node.js's own here) for tools/fetch-cmake;
-# Clang 19 with its module scanner, natively or for Windows.
-set(hello_packages_HELLO_NAMED_MODULES=ON ninja-build nodejs)
+# Named modules: Ninja (and CMake 3.28 or later: tools/modules-cmake); Clang
+# 19 with its module scanner, natively or for Windows.
+set(hello_packages_HELLO_NAMED_MODULES=ON ninja-build)
 set(hello_packages_CMAKE_CXX_COMPILER=clang++-19 clang-19 clang-tools-19)
 set(hello_packages_HELLO_WINDOWS_CXX=clang++-19 clang-19 clang-tools-19)
 
@@ -22,7 +22,10 @@ set(hello_packages_HELLO_WINDOWS_CXX=clang++-19 clang-19 clang-tools-19)
 set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 
 # CI's own checks: the reproducible builds (tests/reproducible.sh), the
-# start-up benchmark (bench/startup, which times busybox's printf too), and
-# the upgrade check's Windows installer driven page by page (an X server of
-# its own, and xdotool that presses the keys).
-set(hello_packages_ci faketime diffoscope-minimal ninja-build busybox-static xvfb xdotool)
+# start-up benchmark (bench/startup, which times busybox's printf too), the
+# upgrade check's Windows installer driven page by page (an X server of its
+# own, and xdotool that presses the keys), the roots of the other releases
+# (tools/in-release) and piuparts, which installs, upgrades and purges the
+# .deb across releases.
+set(hello_packages_ci faketime diffoscope-minimal ninja-build busybox-static xvfb xdotool
+    mmdebstrap bubblewrap piuparts)

@@ -32,6 +32,8 @@ run_jobs() {
     jobs_started=$(date +%s)
     jobs_pids=
     for jobs_name in "$@"; do
+        # A name may hold a folder: RELEASE/PRESET.
+        mkdir -p "$(dirname "$jobs_logs/$jobs_name")"
         rm -f "$jobs_logs/$jobs_name.result"
         read -r jobs_token <&3
         (
@@ -65,9 +67,9 @@ run_jobs() {
         [ -f "$jobs_logs/$jobs_name.result" ] && jobs_result=$(cat "$jobs_logs/$jobs_name.result")
         jobs_seconds=${jobs_result#* }
         if [ "${jobs_result%% *}" = 0 ]; then
-            printf '  %-22s %5ss  passed\n' "$jobs_name" "$jobs_seconds"
+            printf '  %-34s %5ss  passed\n' "$jobs_name" "$jobs_seconds"
         else
-            printf '  %-22s %5ss  FAILED (log: %s)\n' "$jobs_name" "$jobs_seconds" "$jobs_logs/$jobs_name.log"
+            printf '  %-34s %5ss  FAILED (log: %s)\n' "$jobs_name" "$jobs_seconds" "$jobs_logs/$jobs_name.log"
             jobs_failed="$jobs_failed $jobs_name"
         fi
     done

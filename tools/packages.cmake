@@ -5,14 +5,18 @@
 # preset, what makes and checks its packages (the toolchain's, or the native
 # build's). tools/install-deps installs them.
 #
-#   cmake [-D PRESETS=<preset>;...] [-D CI=ON] -P tools/packages.cmake
+#   cmake [-D PRESETS=<preset>;...] [-D CI=ON] [-D EACH=ON] -P tools/packages.cmake
 #
 # PRESETS: every configure preset that is not hidden, if not given. CI adds
-# what CI's own checks need.
+# what CI's own checks need. EACH prints a line for each preset instead, its
+# name and then its packages, after a line "- <packages>" of those that
+# every preset needs. Names that differ by release are those of the release
+# that runs here (tools/releases.cmake).
 
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include("${CMAKE_CURRENT_LIST_DIR}/deb-packages.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/releases.cmake")
 file(READ "${source_dir}/CMakePresets.json" presets_json)
 
 # Each preset of KIND (configurePresets, packagePresets) as preset_<KIND>_<name>.
@@ -104,7 +108,13 @@ if(NOT DEFINED PRESETS)
     set(PRESETS "${configurePresets}")
 endif()
 set(packages ${hello_packages})
+if(CI)
+    list(APPEND packages ${hello_packages_ci})
+endif()
+list(JOIN packages " " words)
+set(each "- ${words}")
 foreach(name IN LISTS PRESETS)
+    set(own "")
     if(NOT DEFINED preset_configurePresets_${name})
         list(JOIN configurePresets " " known)
         message(FATAL_ERROR "packages.cmake: no configure preset '${name}'; there are: ${known}")
@@ -113,7 +123,7 @@ foreach(name IN LISTS PRESETS)
         string(REGEX MATCH "^hello_packages_([^=]+)=(.*)$" _ "${declaration}")
         preset_field(value "${name}" cacheVariables ${CMAKE_MATCH_1})
         if(value STREQUAL CMAKE_MATCH_2)
-            list(APPEND packages ${${declaration}})
+            list(APPEND own ${${declaration}})
         endif()
     endforeach()
     preset_field(toolchain "${name}" toolchainFile)
@@ -140,21 +150,25 @@ foreach(name IN LISTS PRESETS)
         endwhile()
         list(REMOVE_DUPLICATES variables)
         toolchain_packages(more cpack_packages "${name}" "${toolchain}" ${variables})
-        list(APPEND packages ${more})
+        list(APPEND own ${more})
     endif()
     # A configure preset with a package preset needs what makes and checks
     # its packages.
     foreach(package IN LISTS packagePresets)
         string(JSON configure GET "${preset_packagePresets_${package}}" configurePreset)
         if(configure STREQUAL name)
-            list(APPEND packages ${cpack_packages})
+            list(APPEND own ${cpack_packages})
             break()
         endif()
     endforeach()
+    list(REMOVE_DUPLICATES own)
+    list(APPEND packages ${own})
+    list(JOIN own " " words)
+    list(APPEND each "${name} ${words}")
 endforeach()
-if(CI)
-    list(APPEND packages ${hello_packages_ci})
-endif()
 list(REMOVE_DUPLICATES packages)
 list(JOIN packages "\n" lines)
+if(EACH)
+    list(JOIN each "\n" lines)
+endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${lines}")

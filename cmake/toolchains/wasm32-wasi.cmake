@@ -1,12 +1,18 @@
-# Builds WebAssembly modules for WASI (wasm32-wasi) with Debian's clang 14,
-# lld's wasm-ld, wasi-libc and libc++ for WASI, and runs them (tests
-# included) under Node.js's WASI with cmake/scripts/wasi-run.mjs.
+# Builds WebAssembly modules for WASI (wasm32-wasi) with Debian's clang of
+# the LLVM that the release builds libc++ for WASI with (14 on Debian 12:
+# tools/releases.cmake), lld's wasm-ld, wasi-libc and libc++ for WASI, and
+# runs them (tests included) under Node.js's WASI with
+# cmake/scripts/wasi-run.mjs.
 #
 #   cmake --preset wasm32-wasi   (or -DCMAKE_TOOLCHAIN_FILE=<this file>)
 
+include("${CMAKE_CURRENT_LIST_DIR}/../../tools/releases.cmake")
+hello_release(hello_codename)
+set(hello_llvm ${hello_wasi_llvm_${hello_codename}})
 # The Debian packages of the build; tools/install-deps reads them, and no further.
-set(hello_toolchain_packages clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32
-    libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs)
+set(hello_toolchain_packages clang-${hello_llvm} lld-${hello_llvm} llvm-${hello_llvm} wasi-libc
+    libc++-${hello_llvm}-dev-wasm32 libc++abi-${hello_llvm}-dev-wasm32
+    libclang-rt-${hello_llvm}-dev-wasm32 nodejs)
 if(HELLO_PACKAGES_ONLY)
     return()
 endif()
@@ -31,8 +37,8 @@ list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 
-find_program(HELLO_WASI_CXX NAMES clang++-14)
-find_program(HELLO_WASM_LD NAMES wasm-ld-14)
+find_program(HELLO_WASI_CXX NAMES clang++-${hello_llvm})
+find_program(HELLO_WASM_LD NAMES wasm-ld-${hello_llvm})
 find_program(HELLO_NODE NAMES node nodejs)
 set(hello_wasi_found TRUE)
 foreach(file IN ITEMS include/wasm32-wasi/stdio.h lib/wasm32-wasi/libc.a
@@ -44,7 +50,7 @@ endforeach()
 # LLVM's binutils: GNU's cannot index or read WebAssembly objects.
 foreach(tool IN ITEMS ar ranlib nm objdump readelf objcopy strip)
     string(TOUPPER "${tool}" variable)
-    find_program(HELLO_WASI_${variable} NAMES llvm-${tool}-14)
+    find_program(HELLO_WASI_${variable} NAMES llvm-${tool}-${hello_llvm})
     if(NOT HELLO_WASI_${variable})
         set(hello_wasi_found FALSE)
     endif()
@@ -53,7 +59,7 @@ endforeach()
 if(NOT HELLO_WASI_CXX OR NOT HELLO_WASM_LD OR NOT HELLO_NODE OR NOT hello_wasi_found)
     list(JOIN hello_toolchain_packages " " hello_packages)
     message(FATAL_ERROR
-        "The wasm32-wasi build needs clang 14 with wasm-ld, LLVM's binutils, "
+        "The wasm32-wasi build needs clang ${hello_llvm} with wasm-ld, LLVM's binutils, "
         "wasi-libc, libc++ for WASI and Node.js. On Debian, install: ${hello_packages} "
         "(tools/install-deps wasm32-wasi installs them)")
 endif()
