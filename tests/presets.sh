@@ -8,7 +8,7 @@
 #
 # CMAKE is the cmake command (default: cmake); cpack is the one beside it.
 # A preset that sets HELLO_NAMED_MODULES=ON needs CMake 3.28 or later: the
-# one tools/fetch-cmake fetches; any other takes the system's cmake.
+# one tools/modules-cmake names; any other takes the system's cmake.
 
 set -eu
 kind=$1
@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 if [ "$kind" = cmake ]; then
     # cmake -N prints the preset's variables, inherited ones included.
     if cmake --preset "$2" -N 2>/dev/null | grep -qx '  HELLO_NAMED_MODULES="ON"'; then
-        tools/fetch-cmake
+        tools/modules-cmake
     else
         command -v cmake
     fi

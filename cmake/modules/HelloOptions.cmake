@@ -67,8 +67,9 @@ endif()
 if(HELLO_NAMED_MODULES)
     if(CMAKE_VERSION VERSION_LESS 3.28)
         message(FATAL_ERROR "HELLO_NAMED_MODULES=ON needs CMake 3.28 or later to scan C++ modules; "
-            "this is CMake ${CMAKE_VERSION}. tools/fetch-cmake fetches CMake 4.3.1 into "
-            "build/tools/cmake; or leave the option off.")
+            "this is CMake ${CMAKE_VERSION}. tools/modules-cmake names one: the system's where "
+            "it is new enough, or Debian's from the release's backports (3.31 on Debian 12); "
+            "or leave the option off.")
     endif()
     if(NOT CMAKE_CXX_SCANDEP_SOURCE OR (CMAKE_CXX_COMPILER_ID STREQUAL "Clang"
             AND NOT CMAKE_CXX_COMPILER_CLANG_SCAN_DEPS))
