@@ -4,7 +4,7 @@
 // OTHER3_EXPORT marks the module's interface. A build of other3 as a shared
 // library defines OTHER3_SHARED for itself and its users, and other3_EXPORTS
 // for itself; any other build, a plain compile by hand included, needs neither.
-#if !defined(OTHER3_SHARED)
+#ifndef OTHER3_SHARED
 #define OTHER3_EXPORT
 #elif defined(_WIN32) && defined(other3_EXPORTS)
 #define OTHER3_EXPORT __declspec(dllexport)

@@ -5,7 +5,7 @@
 // a shared library defines OTHERMODULE_SHARED for itself and its users, and
 // otherModule_EXPORTS for itself; any other build, a plain compile by hand
 // included, needs neither.
-#if !defined(OTHERMODULE_SHARED)
+#ifndef OTHERMODULE_SHARED
 #define OTHERMODULE_EXPORT
 #elif defined(_WIN32) && defined(otherModule_EXPORTS)
 #define OTHERMODULE_EXPORT __declspec(dllexport)

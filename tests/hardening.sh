@@ -47,7 +47,8 @@ if ! probe_symbols=$("$nm" "$probe"); then
     exit 1
 fi
 probe_holds=
-has "$probe_symbols" ' U __snprintf_chk$' && probe_holds="$probe_holds fortify"
+# (glibc for ppc64el with IEEE long double names it __snprintf_chkieee128.)
+has "$probe_symbols" ' U __snprintf_chk(ieee128)?$' && probe_holds="$probe_holds fortify"
 has "$probe_symbols" ' U __stack_chk_fail' && probe_holds="$probe_holds stack-protector"
 
 if headers=$("$objdump" -p "$program" 2>/dev/null) && has "$headers" 'file format pei-'; then

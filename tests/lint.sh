@@ -32,5 +32,6 @@ check clang-tidy clang-tidy -p "$build" --quiet src/*.cpp
 check cppcheck cppcheck --project="$build/compile_commands.json" --enable=all --inconclusive \
     --std=c++17 --error-exitcode=1 --suppress=missingIncludeSystem --inline-suppr --quiet
 check clang-format clang-format --dry-run -Werror src/*.cpp src/*.cppm src/*.h tests/*.cpp tests/*/*.cpp bench/*.c
-check shellcheck shellcheck -s sh -x tests/*.sh bench/startup .ci/run tools/install-deps tools/jobs.sh tools/fetch-cmake
+check shellcheck shellcheck -s sh -x tests/*.sh tests/piuparts/post_install_hello bench/startup .ci/run \
+    tools/install-deps tools/in-release tools/modules-cmake tools/jobs.sh
 exit $status

@@ -5,16 +5,17 @@
 #
 # usage: modules_configure.sh SOURCE WORK_DIR CMAKE CXX OLD_CMAKE OLD_CXX
 #
-# CMAKE and CXX can build modules; OLD_CMAKE and OLD_CXX cannot (an empty one
-# leaves its case out).
+# CMAKE and CXX can build modules; OLD_CMAKE and OLD_CXX cannot ("-" leaves
+# its case out).
 
 set -u
 source=$1
 work=$2
 cmake=$3
 cxx=$4
-old_cmake=${5:--}
-old_cxx=${6:--}
+[ $# -eq 6 ] || { echo "usage: modules_configure.sh SOURCE WORK_DIR CMAKE CXX OLD_CMAKE OLD_CXX" >&2; exit 2; }
+old_cmake=$5
+old_cxx=$6
 rm -rf "$work"
 status=0
 # CASE CMAKE GENERATOR COMPILER MESSAGE: the configure must fail with MESSAGE

@@ -102,7 +102,7 @@ clone() {
     if [ -n "$who" ]; then chown -R nobody:nogroup "$top"; fi
 }
 # build SIDE.PRESET: builds and packages PRESET in SIDE's clone and conditions.
-# shellcheck disable=SC2317 # run_jobs calls it
+# shellcheck disable=SC2317,SC2329 # run_jobs calls it
 build() {
     side "${1%%.*}"
     preset=${1#*.}

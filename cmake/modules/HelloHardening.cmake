@@ -26,12 +26,17 @@ if(WIN32)
     return()
 endif()
 
-# The stack protector, where a guarded function links too: the compiler may
-# take the flag while the C library lacks the guard or __stack_chk_fail
-# (clang for wasm32 takes it, and wasi-libc has neither).
+# The stack protector, where the compiler guards for the target (GCC 14 for
+# hppa takes the flag without a word and guards nothing: only __SSP_STRONG__
+# tells) and a guarded function links too: the compiler may take the flag
+# while the C library lacks the guard or __stack_chk_fail (clang for wasm32
+# takes it, and wasi-libc has neither).
 set(CMAKE_REQUIRED_FLAGS "-fstack-protector-strong ${hello_warnings_as_errors}")
 check_cxx_source_compiles([[
 #include <cstring>
+#ifndef __SSP_STRONG__
+#error the stack protector does not guard for this target
+#endif
 int main(int argc, char** argv) { char copy[64]; std::strcpy(copy, argv[argc - 1]); return copy[0]; }
 ]] HELLO_STACK_PROTECTOR)
 unset(CMAKE_REQUIRED_FLAGS)

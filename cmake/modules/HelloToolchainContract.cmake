@@ -15,7 +15,8 @@ set(hello_toolchain_contract
     STATIC_EMULATOR # the emulator as one static program, which runs the programs in an empty root too
     WINE            # Windows: the command that runs a program in the build's own Wine prefix, Wine's messages on
     WINEPREFIX      # Windows: that prefix
-    WINESERVER      # Windows: that prefix's server
+    WINESERVER      # Windows: the command that runs that prefix's server
+    EMULATOR_MISSING # what the tests need to run the programs, where the toolchain found no emulator: the build makes them, the tests stop the configure
 )
 
 # A name outside the contract is a toolchain file's typo, which the build

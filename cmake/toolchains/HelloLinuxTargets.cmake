@@ -78,16 +78,22 @@ macro(hello_linux_cross triple)
     # The cross compiler, its binutils and the target's glibc are one package.
     find_program(HELLO_CROSS_CXX NAMES ${triple}-g++)
     find_program(HELLO_QEMU NAMES qemu-${hello_qemu})
-    if(NOT HELLO_CROSS_CXX OR NOT HELLO_QEMU OR NOT IS_DIRECTORY /usr/${triple}/lib)
+    list(JOIN hello_target_packages " " hello_packages)
+    if(NOT HELLO_CROSS_CXX OR NOT IS_DIRECTORY /usr/${triple}/lib)
         message(FATAL_ERROR
-            "The ${triple} build needs its cross compiler and QEMU's "
-            "user-mode emulator. On Debian, install: ${hello_target_packages} "
-            "(tools/install-deps installs them)")
+            "The ${triple} build needs its cross compiler. On Debian, install: "
+            "${hello_packages} (tools/install-deps installs them)")
     endif()
     set(CMAKE_CXX_COMPILER "${HELLO_CROSS_CXX}")
 
     include("${CMAKE_CURRENT_LIST_DIR}/HelloFindRoot.cmake")
     hello_find_root(/usr/${triple})
 
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_QEMU};-L;/usr/${triple}")
+    # Only the tests need QEMU: without it the build makes the programs alone.
+    if(HELLO_QEMU)
+        set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_QEMU};-L;/usr/${triple}")
+    else()
+        set(HELLO_TOOLCHAIN_EMULATOR_MISSING
+            "The ${triple} tests run under QEMU's user-mode emulator qemu-${hello_qemu}, which is not here. On Debian, install: ${hello_packages}")
+    endif()
 endmacro()

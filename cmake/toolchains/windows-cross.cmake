@@ -42,16 +42,20 @@ else()
 endif()
 find_program(HELLO_WINESERVER NAMES wineserver)
 find_program(HELLO_ENV NAMES env)
-if(NOT HELLO_MINGW_CXX OR NOT HELLO_WINE OR NOT HELLO_WINESERVER OR NOT HELLO_ENV)
-    list(JOIN hello_toolchain_packages " " hello_packages)
+list(JOIN hello_toolchain_packages " " hello_packages)
+if(NOT HELLO_MINGW_CXX)
     set(hello_compiler "${hello_triple}-g++")
     if(HELLO_WINDOWS_CXX)
         set(hello_compiler "${HELLO_WINDOWS_CXX} with MinGW-w64's headers and libraries")
     endif()
     message(FATAL_ERROR
-        "The ${hello_triple} build needs ${hello_compiler} and Wine "
-        "(${hello_wine_arch}). On Debian, install: ${hello_packages} "
+        "The ${hello_triple} build needs ${hello_compiler}. On Debian, install: ${hello_packages} "
         "(tools/install-deps installs them, with dpkg --add-architecture for a name:<arch>)")
+endif()
+# Only the tests need Wine: without it the build makes the programs alone.
+if(NOT HELLO_WINE OR NOT HELLO_WINESERVER OR NOT HELLO_ENV)
+    set(HELLO_TOOLCHAIN_EMULATOR_MISSING
+        "The ${hello_triple} tests run under Wine (${hello_wine_arch}), which is not here. On Debian, install: ${hello_packages} (tools/install-deps installs them)")
 endif()
 
 set(CMAKE_CXX_COMPILER "${HELLO_MINGW_CXX}")
@@ -69,6 +73,9 @@ endif()
 include("${CMAKE_CURRENT_LIST_DIR}/HelloFindRoot.cmake")
 hello_find_root(/usr/${hello_triple})
 
+if(HELLO_TOOLCHAIN_EMULATOR_MISSING)
+    return()
+endif()
 # Wine runs each program in a prefix of the build's own, silent: no debug
 # channels, no offer to install Mono or Gecko, which console programs do not
 # need, and no menu builder, which would write into $HOME. WINEARCH makes the prefix of the program's architecture when it is
@@ -77,9 +84,15 @@ hello_find_root(/usr/${hello_triple})
 # Handed on (HelloToolchainContract): the prefix, its server, and the command that runs
 # a program there with Wine's messages on.
 set(HELLO_TOOLCHAIN_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
-set(HELLO_TOOLCHAIN_WINESERVER "${HELLO_WINESERVER}")
-set(hello_wine_environment
+
+# Wine 10 crashes at start (wineboot --init too) whenever TMPDIR is set, to
+# any folder, and a server started with another TMPDIR is another server:
+# Wine and its server run without it. Their own files stay in the prefix and
+# in a folder of /tmp named after the prefix, which keep the tests of every
+# build and clone apart all the same.
+set(hello_wine_environment -u TMPDIR
     WINEPREFIX=${HELLO_TOOLCHAIN_WINEPREFIX} WINEARCH=${hello_wine_arch}
     WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=)
 set(HELLO_TOOLCHAIN_WINE "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=fixme-all;${HELLO_WINE}")
+set(HELLO_TOOLCHAIN_WINESERVER "${HELLO_ENV};${hello_wine_environment};${HELLO_WINESERVER}")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=-all;${HELLO_WINE}")
