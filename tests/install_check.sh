@@ -1,9 +1,11 @@
 #!/bin/sh
-# Install check of a .deb, as root on a Debian system without the package:
+# Install check of a .deb, as root on a Debian system without the package
+# (CI's: a scratch root of each release, tools/in-release --scratch):
 # installs it, runs hello from PATH (its transcript byte for byte), reads
 # its manual page, then removes and purges it and checks that the file
 # system holds the same files as before. apt-get does the installing and
-# removing, and waits for the package lock that another process may hold.
+# removing, and waits for the package lock that another process may hold;
+# man-db, which reads the page, is installed first where it is missing.
 #
 #   tests/install_check.sh PACKAGE.deb
 
@@ -29,6 +31,7 @@ snapshot() {
     find /usr /etc /var/lib/dpkg/info /opt -xdev 2>/dev/null | LC_ALL=C sort >"$1"
 }
 
+command -v man >/dev/null || apt_get install --no-install-recommends man-db
 case $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) in
 '' | not-installed) ;;
 *) fail "$package is on the system already" ;;
@@ -65,4 +68,4 @@ for state in removed purged; do
     diff "$work/before" "$work/$state" >"$work/diff" ||
         fail "files differ after the package is $state:$(echo; cat "$work/diff")"
 done
-echo "install check: $package installs, runs, has its manual page, and leaves nothing behind"
+echo "install check: $package installs on Debian $(cat /etc/debian_version), runs, has its manual page, and leaves nothing behind"

@@ -4,8 +4,9 @@
 # the latest entry of packaging/changelog taken off. Both are built here,
 # each in a copy of the tree's files under build/upgrade/, with the same
 # preset. Then, each step a row of a table, checked after every step:
-#   .deb  (as root, under flock /tmp/hello-modules-system.lock) upgrade,
-#         reinstall, downgrade, switch to hello-modules-static and back, purge
+#   .deb  (in a scratch root of this machine's release: tools/in-release)
+#         upgrade, reinstall, downgrade, switch to hello-modules-static and
+#         back, purge
 #   .rpm  (in a scratch root) -U, --reinstall, -U --oldpackage, -e
 #   NSIS  (under Wine, a prefix of its own) the new installer over the old one,
 #         silently and through its pages (on an X display of its own), with
@@ -14,6 +15,9 @@
 # byte for byte (CR LF on Windows).
 #
 #   tests/upgrade_check.sh [PRESET...]   (default: the presets below)
+#
+# (tools/in-release runs "tests/upgrade_check.sh --deb-steps" in that root:
+# the .deb steps alone, on packages built already.)
 
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,7 +28,6 @@ source_tree=$(dirname "$here")
 . "$here/rpm_root.sh"
 golden=$here/golden/transcript.txt
 work=$source_tree/build/upgrade
-lock=/tmp/hello-modules-system.lock
 # Which preset makes which kind of package.
 presets=${*:-default linux-musl shared windows-x86 windows-x64}
 mkdir -p "$work/logs"
@@ -123,9 +126,9 @@ deb_status() {
 deb_absent() {
     case $(deb_status "$1") in '' | not-installed) return 0 ;; *) return 1 ;; esac
 }
-# Runs with the system lock held (file descriptor 9).
+# Runs in a scratch root (tools/in-release --scratch), nowhere else.
 deb_check() {
-    flock 9
+    [ -n "${HELLO_IN_RELEASE:-}" ] || fail "the .deb steps run in a root of their own"
     for package in hello-modules hello-modules-static; do
         deb_absent $package || fail "$package is on the system already"
     done
@@ -398,6 +401,13 @@ nsis_snapshot() {
         LC_ALL=C sort) >"$1"
 }
 
+if [ "${1:-}" = --deb-steps ]; then
+    tmp=$work/tmp/deb:root
+    rm -rf "$tmp"
+    mkdir -p "$tmp"
+    deb_check
+    exit
+fi
 for version in new old; do
     tree $version
 done
@@ -413,8 +423,8 @@ done
 run_jobs "upgrade check: builds" "$work/logs/jobs" build_job $builds >"$work/logs/builds.log" ||
     { cat "$work/logs/builds.log"; fail "cannot build the packages (above)"; }
 # The checks side by side, each KIND:PRESET job with scratch files of its
-# own; the .deb steps (hello-modules-static from linux-musl) take turns with
-# anything else that installs into the system.
+# own; the .deb steps (hello-modules-static from linux-musl) in a root of
+# their own.
 check_job() {
     tmp=$work/tmp/$1
     rm -rf "$tmp"
@@ -422,7 +432,10 @@ check_job() {
     case ${1%%:*} in
     rpm) rpm_check "${1#*:}" ;;
     nsis) nsis_check "${1#*:}" ;;
-    deb) deb_check 9>"$lock" ;;
+    deb)
+        codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+        "$source_tree/tools/in-release" --scratch --same-build "$codename" \
+            sh "$here/upgrade_check.sh" --deb-steps ;;
     esac
 }
 checks=
