@@ -17,6 +17,9 @@ set(hello_releases
 # What a release leaves out: its codename, a regular expression that the
 # names of the presets left out match, and why.
 set(hello_release_leaves_out
+    "bookworm ^gcc-modules GCC 12 cannot scan C++ modules (GCC 14 or later can)"
+    "bookworm ^windows-x86-gcc-modules MinGW-w64's GCC 12 cannot scan C++ modules (GCC 14 or later can)"
+    "bookworm ^linux-(sh4|loongarch64)$ Debian 12 has no cross compilers for SH-4 and LoongArch"
     "trixie ^linux-musl-mips Debian 13 has no musl-dev for mips64el and mipsel, which it no longer releases"
     "forky ^windows- Wine is not in testing"
     "forky ^clang-modules Clang 19 is not in testing"

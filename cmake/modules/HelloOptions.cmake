@@ -75,8 +75,8 @@ if(HELLO_NAMED_MODULES)
             AND NOT CMAKE_CXX_COMPILER_CLANG_SCAN_DEPS))
         message(FATAL_ERROR "HELLO_NAMED_MODULES=ON: ${CMAKE_CXX_COMPILER_ID} "
             "${CMAKE_CXX_COMPILER_VERSION} (${CMAKE_CXX_COMPILER}) cannot scan C++ modules. "
-            "Use Clang 16 or later with its clang-scan-deps (Debian: clang-19 clang-tools-19), "
-            "GCC 14 or later, or MSVC 19.34 or later.")
+            "Use Clang 16 or later with its clang-scan-deps (on Debian, clang-tools-<version> "
+            "beside clang-<version>), GCC 14 or later, or MSVC 19.34 or later.")
     endif()
     if(NOT CMAKE_GENERATOR MATCHES "^(Ninja|Ninja Multi-Config|Visual Studio)")
         message(FATAL_ERROR "HELLO_NAMED_MODULES=ON: the ${CMAKE_GENERATOR} generator cannot "

@@ -31,7 +31,9 @@ set(hello_linux_targets
     "mipsisa64r6-linux-gnuabi64   mips64   mips64r6   libc.so.6   -                      ELF64 big        MIPS.R3000  mips64r6"
     "mipsisa64r6el-linux-gnuabi64 mips64el mips64r6el libc.so.6   -                      ELF64 little     MIPS.R3000  mips64r6"
     "hppa-linux-gnu               hppa     hppa       libc.so.6   -                      ELF32 big        HPPA        -"
-    "alpha-linux-gnu              alpha    alpha      libc.so.6.1 -                      ELF64 little     Alpha       -")
+    "alpha-linux-gnu              alpha    alpha      libc.so.6.1 -                      ELF64 little     Alpha       -"
+    "sh4-linux-gnu                sh4      sh4        libc.so.6   -                      ELF32 little     Renesas./.SuperH.SH -"
+    "loongarch64-linux-gnu        loongarch64 loong64 libc.so.6   -                      ELF64 little     LoongArch   DOUBLE-FLOAT")
 
 # The Debian packages that a target's build needs: its cross compiler (with
 # its binutils and the target's glibc) and QEMU's user-mode emulators.
