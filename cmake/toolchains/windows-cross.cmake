@@ -85,12 +85,17 @@ endif()
 # a program there with Wine's messages on.
 set(HELLO_TOOLCHAIN_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
 
-# Wine 10 crashes at start (wineboot --init too) whenever TMPDIR is set, to
-# any folder, and a server started with another TMPDIR is another server:
-# Wine and its server run without it. Their own files stay in the prefix and
-# in a folder of /tmp named after the prefix, which keep the tests of every
-# build and clone apart all the same.
-set(hello_wine_environment -u TMPDIR
+# Wine keeps its server's socket in $TMPDIR (/tmp if unset), in a folder
+# named after the prefix: the tests' own TMPDIR keeps every build's server
+# apart. Wine 10 crashes at start (wineboot --init too) whenever TMPDIR is
+# set, to any folder: from Wine 10 on, Wine and its server run without it,
+# each server in /tmp under its prefix's name.
+execute_process(COMMAND "${HELLO_WINE}" --version OUTPUT_VARIABLE hello_wine_version ERROR_QUIET)
+set(hello_wine_environment "")
+if(hello_wine_version MATCHES "^wine-([0-9]+)" AND CMAKE_MATCH_1 GREATER_EQUAL 10)
+    set(hello_wine_environment -u TMPDIR)
+endif()
+list(APPEND hello_wine_environment
     WINEPREFIX=${HELLO_TOOLCHAIN_WINEPREFIX} WINEARCH=${hello_wine_arch}
     WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=)
 set(HELLO_TOOLCHAIN_WINE "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=fixme-all;${HELLO_WINE}")
