@@ -2,7 +2,8 @@
 # Installs a build's development files beside the program into a fresh prefix,
 # checks that the program's own install holds none of them, then builds a
 # project that finds them with find_package(hello-modules) and runs its
-# program, which must write the transcript's first two lines.
+# program, which must write the transcript's first two lines; then, where a
+# .cps file is installed, the same with the CMake package taken out.
 #
 # usage: consumer_build.sh CMAKE HELLO_BUILD WORK_DIR TRANSCRIPT GENERATOR PROGRAM-NAME
 #                          [CMAKE-OPTION...] -- [EMULATOR...]
@@ -31,7 +32,7 @@ if ! "$cmake" --install "$hello_build" --prefix "$prefix" >"$log" 2>&1; then
     echo "FAIL: the program does not install"
     exit 1
 fi
-development=$(find "$prefix" -name '*.h' -o -name '*.cppm' -o -name '*.cmake' -o -name '*.a')
+development=$(find "$prefix" -name '*.h' -o -name '*.cppm' -o -name '*.cmake' -o -name '*.a' -o -name '*.pc' -o -name '*.cps')
 if [ -n "$development" ]; then
     printf 'FAIL: the program installs development files:\n%s\n' "$development"
     exit 1
@@ -46,4 +47,26 @@ if ! build_project "$cmake" "$log" "$build" -S "$here/consumer" -G "$generator" 
     exit 1
 fi
 sed -n 1,2p "$transcript" >"$work/expected.txt"
-sh "$here/run_case.sh" plain "$work/expected.txt" "$@" "$build/$program_name"
+sh "$here/run_case.sh" plain "$work/expected.txt" "$@" "$build/$program_name" || exit 1
+
+# Where CMake wrote the Common Package Specification's file too (4.3 and
+# later), the same project finds the package by it alone: the CMake package
+# is taken out of a copy of the prefix. Natively: a cross build is told the
+# CMake package's folder outright.
+cps=$(find "$prefix" -name hello-modules.cps)
+if [ -z "$cps" ]; then
+    echo "no hello-modules.cps: $("$cmake" --version | head -n 1) writes none (4.3 and later do)"
+    exit 0
+elif [ $# -gt 0 ]; then
+    echo "hello-modules.cps: not read under an emulator's toolchain"
+    exit 0
+fi
+cp -R "$prefix" "$work/cps-prefix"
+find "$work/cps-prefix" -type d -path '*/cmake/hello-modules' -exec rm -r {} +
+if ! build_project "$cmake" "$log" "$work/cps-build" -S "$here/consumer" -G "$generator" \
+    -DCMAKE_PREFIX_PATH="$work/cps-prefix" -DEXPECT_CPS=ON; then
+    echo "FAIL: the project that finds the modules by hello-modules.cps does not build"
+    exit 1
+fi
+grep -h '^-- hello-modules: ' "$log"
+sh "$here/run_case.sh" plain "$work/expected.txt" "$work/cps-build/$program_name"

@@ -3,8 +3,10 @@
 # the Linux targets' beside their table. tools/install-deps reads them all.
 
 # Every configuration: CMake first (it reads the rest), the native compiler,
-# which builds the tests' host helper too, and what the tests run.
-set(hello_packages cmake make g++ binutils file git valgrind strace graphviz man-db mandoc)
+# which builds the tests' host helper too, and what the tests run (pkg-config
+# and Meson build another project against the installed modules).
+set(hello_packages cmake make g++ binutils file git valgrind strace graphviz man-db mandoc
+    pkgconf meson)
 
 # A configure preset with the cache variable NAME set to VALUE needs
 # hello_packages_NAME=VALUE as well.
