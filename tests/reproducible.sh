@@ -8,7 +8,7 @@
 # byte for byte and shows diffoscope's report of any that differ. Exit status
 # 1 if any differs.
 #
-#   tests/reproducible.sh [WORK-FOLDER [PRESET...]]
+#   tests/reproducible.sh [WORK-FOLDER|- [PRESET...]]     (-: a temporary one)
 #
 # WORK-FOLDER defaults to a new temporary folder, the presets to every
 # package preset; each is built, without its tests, and packaged. Needs git,
@@ -18,10 +18,11 @@
 set -eu
 repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 own_work=no
-if [ $# -gt 0 ]; then
+if [ $# -gt 0 ] && [ "$1" != - ]; then
     work=$1
     shift
 else
+    [ $# -eq 0 ] || shift
     work=$(mktemp -d)
     own_work=yes
 fi
