@@ -22,6 +22,9 @@ for package in build/"$preset"/"$name"[-_]*; do
     case $package in
     *.deb)
         dpkg-deb -f "$package" Package Version Architecture Depends Conflicts
+        # Debian's own hello (GNU hello) installs /usr/bin/hello too.
+        dpkg-deb -f "$package" Conflicts | tr ',' '\n' | grep -qx ' *hello *' ||
+            { echo "CI: $package does not conflict with hello"; exit 1; }
         architecture=$(dpkg-deb -f "$package" Architecture)
         # lintian tells a binary's architecture by its table of file(1)
         # signatures, which lacks some (MIPS R6): for those, the test

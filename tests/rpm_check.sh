@@ -28,6 +28,8 @@ fail() {
 }
 
 rpm -qp --qf '%{NAME} %{VERSION}-%{RELEASE} %{ARCH}, License: %{LICENSE}, Conflicts: [%{CONFLICTS} ]\n' "$rpm"
+# Fedora's GNU hello installs /usr/bin/hello too.
+rpm -qp --conflicts "$rpm" | grep -qx 'hello' || fail "it does not conflict with hello"
 rpmlint -c "$here/../packaging/rpmlint.toml" "$rpm" >"$work/lint" 2>&1 ||
     fail "rpmlint:$(echo; cat "$work/lint")"
 grep -q ' 0 errors, 0 warnings, ' "$work/lint" || fail "rpmlint:$(echo; cat "$work/lint")"

@@ -20,6 +20,12 @@ cmake_policy(VERSION 3.25)
 if(NOT CMAKE_SCRIPT_MODE_FILE AND NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
 endif()
+# A readelf that cannot run would read every file as "not ELF": it stops here.
+execute_process(COMMAND "${HELLO_READELF}" --version
+    RESULT_VARIABLE hello_status OUTPUT_QUIET ERROR_QUIET)
+if(NOT hello_status EQUAL 0)
+    message(FATAL_ERROR "HelloCPackDepends: cannot run readelf '${HELLO_READELF}' (${hello_status})")
+endif()
 execute_process(COMMAND find . -type f
     WORKING_DIRECTORY "${CPACK_TEMPORARY_DIRECTORY}" OUTPUT_VARIABLE hello_files
     COMMAND_ERROR_IS_FATAL ANY)

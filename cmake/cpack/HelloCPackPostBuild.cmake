@@ -98,10 +98,13 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         if(NOT IS_DIRECTORY "${root}/${members}")
             message(FATAL_ERROR "HelloCPackPostBuild: ${package} holds no folder ${members}")
         endif()
-    else()
+    elseif(package MATCHES "\\.(rpm|exe)$")
         # An .rpm or an installer: their generators' own settings make them
         # the same (HelloRPM.cmake, HelloNSIS.cmake).
         continue()
+    else()
+        message(FATAL_ERROR "HelloCPackPostBuild: ${package} is of a kind it does not make "
+            "reproducible (.deb, .tar.gz, .zip, .rpm, .exe)")
     endif()
 
     hello_run("${root}" "${HELLO_CHMOD}" -R u=rwX,go=rX .)
