@@ -24,7 +24,15 @@ if [ "$kind" = cmake ]; then
 fi
 cmake=${2:-cmake}
 case $kind in
-workflow) "$cmake" --workflow --list-presets ;;
-package) "${cmake%cmake}cpack" --list-presets ;;
+workflow) set -- "$cmake" --workflow ;;
+package) set -- "${cmake%cmake}cpack" ;;
 *) echo "presets.sh: workflow, package or cmake, not '$kind'" >&2; exit 2 ;;
-esac | sed -n 's/^  "\([^"]*\)".*/\1/p'
+esac
+# A lister that fails, or lists none, is an error: no list is not "no presets".
+if ! listed=$("$@" --list-presets); then
+    echo "presets.sh: $1 cannot list the $kind presets" >&2
+    exit 1
+fi
+names=$(printf '%s\n' "$listed" | sed -n 's/^  "\([^"]*\)".*/\1/p')
+[ -n "$names" ] || { echo "presets.sh: $1 lists no $kind preset" >&2; exit 1; }
+printf '%s\n' "$names"

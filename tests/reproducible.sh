@@ -38,7 +38,8 @@ src_b=$top_b/source-tree
 # The configurations: the presets given, else every package preset
 # (CMakePresets.json). Compared in each: the programs and DLLs in bin/, the
 # shared modules, and the packages.
-presets=${*:-$(sh "$repo/tests/presets.sh" package)}
+presets=$*
+[ -n "$presets" ] || presets=$(sh "$repo/tests/presets.sh" package)
 artefacts='bin/* src/lib*.so.* hello-modules[-_]*'
 
 # The musl of the other Linux targets (the linux-musl-<arch> presets' folder

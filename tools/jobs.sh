@@ -9,7 +9,7 @@
 # /dev/null and its output in LOG-DIR/NAME.log. At most $HELLO_CI_JOBS run
 # at once (default: the number of CPUs). A line is printed as each ends; then the
 # summary, in the order given, with each one's time, and the whole log of
-# each that failed. The status is 1 if any failed.
+# each that failed. The status is 1 if any failed, or if there are none.
 
 : "${HELLO_CI_JOBS:=$(nproc 2>/dev/null || echo 1)}"
 
@@ -18,6 +18,8 @@ run_jobs() {
     jobs_logs=$2
     jobs_function=$3
     shift 3
+    # A stage with nothing to run is a list that went wrong, not a pass.
+    [ $# -gt 0 ] || { echo "CI: $jobs_title: no jobs"; return 1; }
     mkdir -p "$jobs_logs"
     jobs_fifo=$jobs_logs/.tokens
     rm -f "$jobs_fifo"
