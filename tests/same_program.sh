@@ -26,6 +26,10 @@ if ! { "$cmake" -S "$source" -B "$work" -G "$generator" -DHELLO_NAMED_MODULES=OF
     echo "FAIL: the build without named modules fails"
     exit 1
 fi
+# strip from binutils 2.44 on (Debian 13's MinGW-w64) writes the time into a
+# PE header it rewrites, unless SOURCE_DATE_EPOCH gives one: the same for both.
+SOURCE_DATE_EPOCH=0
+export SOURCE_DATE_EPOCH
 "$strip" -o "$work/named.stripped" "$build/$program" &&
     "$strip" -o "$work/classic.stripped" "$work/$program" || exit 1
 if ! cmp "$work/named.stripped" "$work/classic.stripped"; then
