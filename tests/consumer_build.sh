@@ -49,7 +49,7 @@ fi
 sed -n 1,2p "$transcript" >"$work/expected.txt"
 sh "$here/run_case.sh" plain "$work/expected.txt" "$@" "$build/$program_name" || exit 1
 
-# Where CMake wrote the Common Package Specification's file too (4.3 and
+# Where CMake wrote hello-modules.cps too (4.3 and
 # later), the same project finds the package by it alone: the CMake package
 # is taken out of a copy of the prefix. Natively: a cross build is told the
 # CMake package's folder outright.
