@@ -49,14 +49,19 @@ fi
 sed -n 1,2p "$transcript" >"$work/expected.txt"
 sh "$here/run_case.sh" plain "$work/expected.txt" "$@" "$build/$program_name" || exit 1
 
-# Where CMake wrote hello-modules.cps too (4.3 and
-# later), the same project finds the package by it alone: the CMake package
-# is taken out of a copy of the prefix. Natively: a cross build is told the
-# CMake package's folder outright.
+# CMake 4.3 and later write hello-modules.cps too: the same project then
+# finds the package by it alone, the CMake package taken out of a copy of the
+# prefix. Natively: a cross build is told the CMake package's folder outright.
+version=$("$cmake" --version | sed -n 's/^cmake version \([0-9]*\.[0-9]*\).*/\1/p')
+major=${version%.*} minor=${version#*.}
 cps=$(find "$prefix" -name hello-modules.cps)
-if [ -z "$cps" ]; then
-    echo "no hello-modules.cps: $("$cmake" --version | head -n 1) writes none (4.3 and later do)"
+if [ "$major" -lt 4 ] || { [ "$major" -eq 4 ] && [ "$minor" -lt 3 ]; }; then
+    [ -z "$cps" ] || { echo "FAIL: CMake $version installed a .cps: $cps"; exit 1; }
+    echo "no hello-modules.cps: CMake $version writes none (4.3 and later do)"
     exit 0
+elif [ -z "$cps" ]; then
+    echo "FAIL: CMake $version installed no hello-modules.cps"
+    exit 1
 elif [ $# -gt 0 ]; then
     echo "hello-modules.cps: not read under an emulator's toolchain"
     exit 0
