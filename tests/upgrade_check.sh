@@ -360,11 +360,22 @@ nsis_press() {
     text=$1
     shift
     wine_run wine "$scratch/wine_window.exe" "$text" "$nsis_timeout" >"$scratch/shown" ||
-        fail "$page_label: no window shows \"$text\"; shown:$(echo; tr -d '\r' <"$scratch/shown")"
+        fail "$page_label: no window shows \"$text\"; shown:$(echo; tr -d '\r' <"$scratch/shown")$(nsis_state)"
     poll "$nsis_timeout" nsis_window || fail "$page_label: no X window for \"$text\""
     if ! DISPLAY=$display xdotool windowfocus "$window" || ! DISPLAY=$display xdotool key "$@"; then
         fail "$page_label: cannot press $* on \"$text\""
     fi
+}
+# nsis_state: whether the installer and the X server still run, and what
+# they wrote, for a page that does not show.
+nsis_state() {
+    echo
+    if kill -0 "$installer_pid" 2>/dev/null; then echo "the installer runs"; else echo "the installer has ended"; fi
+    if kill -0 "$xvfb" 2>/dev/null; then echo "Xvfb runs"; else echo "Xvfb has ended"; fi
+    echo "the installer's output:"
+    tail -n 20 "$scratch/installer.log"
+    echo "Xvfb's output:"
+    tail -n 20 "$scratch/xvfb.log"
 }
 nsis_window() {
     window=$(DISPLAY=$display xdotool search --onlyvisible --name '^hello-modules Setup' | head -n 1)
@@ -431,7 +442,12 @@ check_job() {
     mkdir -p "$tmp"
     case ${1%%:*} in
     rpm) rpm_check "${1#*:}" ;;
-    nsis) nsis_check "${1#*:}" ;;
+    # Wine, on a loaded machine, has once shown no window at all for five
+    # minutes: a check that fails is run once more, in a prefix of its own,
+    # after its first log. (In the background, so that set -e holds in it.)
+    nsis)
+        (nsis_check "${1#*:}") &
+        wait $! || { echo "upgrade check: NSIS (${1#*:}) once more"; nsis_check "${1#*:}"; } ;;
     deb)
         codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
         "$source_tree/tools/in-release" --scratch --same-build "$codename" \
