@@ -4,9 +4,11 @@
 # project that finds them with find_package(hello-modules) and runs its
 # program, which must write the transcript's first two lines; then, where a
 # .cps file is installed, the same with the CMake package taken out.
+# Given a prefix where they are installed already (a package's: /usr, or a
+# root's usr), it builds against that: with no hint where it is for /usr.
 #
-# usage: consumer_build.sh CMAKE HELLO_BUILD WORK_DIR TRANSCRIPT GENERATOR PROGRAM-NAME
-#                          [CMAKE-OPTION...] -- [EMULATOR...]
+# usage: consumer_build.sh CMAKE HELLO_BUILD|PREFIX WORK_DIR TRANSCRIPT GENERATOR
+#                          PROGRAM-NAME [CMAKE-OPTION...] -- [EMULATOR...]
 
 set -u
 cmake=$1
@@ -21,31 +23,38 @@ here=$(dirname "$0")
 . "$here/project_build.sh"
 split_options "$@"
 shift $option_words
-prefix=$work/prefix
 build=$work/build
 log=$work/log
 
 rm -rf "$work"
 mkdir -p "$work" || exit 2
-if ! "$cmake" --install "$hello_build" --prefix "$prefix" >"$log" 2>&1; then
-    cat "$log"
-    echo "FAIL: the program does not install"
-    exit 1
+if [ -f "$hello_build/CMakeCache.txt" ]; then
+    prefix=$work/prefix
+    if ! "$cmake" --install "$hello_build" --prefix "$prefix" >"$log" 2>&1; then
+        cat "$log"
+        echo "FAIL: the program does not install"
+        exit 1
+    fi
+    development=$(find "$prefix" -name '*.h' -o -name '*.cppm' -o -name '*.cmake' -o -name '*.a' -o -name '*.pc' -o -name '*.cps')
+    if [ -n "$development" ]; then
+        printf 'FAIL: the program installs development files:\n%s\n' "$development"
+        exit 1
+    fi
+    if ! "$cmake" --install "$hello_build" --prefix "$prefix" --component development >"$log" 2>&1; then
+        cat "$log"
+        echo "FAIL: the development files do not install"
+        exit 1
+    fi
+else
+    prefix=$hello_build
 fi
-development=$(find "$prefix" -name '*.h' -o -name '*.cppm' -o -name '*.cmake' -o -name '*.a' -o -name '*.pc' -o -name '*.cps')
-if [ -n "$development" ]; then
-    printf 'FAIL: the program installs development files:\n%s\n' "$development"
-    exit 1
-fi
-if ! "$cmake" --install "$hello_build" --prefix "$prefix" --component development >"$log" 2>&1; then
-    cat "$log"
-    echo "FAIL: the development files do not install"
-    exit 1
-fi
-if ! build_project "$cmake" "$log" "$build" -S "$here/consumer" -G "$generator" -DCMAKE_PREFIX_PATH="$prefix"; then
+hint=-DCMAKE_PREFIX_PATH=$prefix
+[ "$prefix" != /usr ] || hint=
+if ! build_project "$cmake" "$log" "$build" -S "$here/consumer" -G "$generator" ${hint:+"$hint"}; then
     echo "FAIL: the project that uses the installed modules does not build"
     exit 1
 fi
+grep -h '^-- hello-modules: ' "$log"
 sed -n 1,2p "$transcript" >"$work/expected.txt"
 sh "$here/run_case.sh" plain "$work/expected.txt" "$@" "$build/$program_name" || exit 1
 
@@ -55,7 +64,11 @@ sh "$here/run_case.sh" plain "$work/expected.txt" "$@" "$build/$program_name" ||
 version=$("$cmake" --version | sed -n 's/^cmake version \([0-9]*\.[0-9]*\).*/\1/p')
 major=${version%.*} minor=${version#*.}
 cps=$(find "$prefix" -name hello-modules.cps)
-if [ "$major" -lt 4 ] || { [ "$major" -eq 4 ] && [ "$minor" -lt 3 ]; }; then
+if [ "$prefix" != "$work/prefix" ]; then
+    # A package's .cps comes from the CMake that built it, read here or not.
+    echo "hello-modules.cps: ${cps:-none} (the build's own test reads it)"
+    exit 0
+elif [ "$major" -lt 4 ] || { [ "$major" -eq 4 ] && [ "$minor" -lt 3 ]; }; then
     [ -z "$cps" ] || { echo "FAIL: CMake $version installed a .cps: $cps"; exit 1; }
     echo "no hello-modules.cps: CMake $version writes none (4.3 and later do)"
     exit 0

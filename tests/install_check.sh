@@ -1,18 +1,21 @@
 #!/bin/sh
-# Install check of a .deb, as root on a Debian system without the package
-# (CI's: a scratch root of each release, tools/in-release --scratch):
-# installs it, runs hello from PATH (its transcript byte for byte), reads
-# its manual page, then removes and purges it and checks that the file
-# system holds the same files as before. apt-get does the installing and
-# removing, and waits for the package lock that another process may hold;
-# man-db, which reads the page, is installed first where it is missing.
+# Install check of .debs, as root on a Debian system without them (CI's: a
+# scratch root of each release, tools/in-release --scratch): installs them
+# together; where the program's package is one of them, runs hello from PATH
+# (its transcript byte for byte) and reads its manual page; where the
+# development files' is, builds other projects against them as a user would,
+# with no hint where they are (tests/consumer_build.sh, pkg_config_build.sh);
+# then removes and purges them and checks that the file system holds the same
+# files as before. apt-get does the installing and removing, and waits for
+# the package lock that another process may hold; what the checks use (man-db,
+# the compilers and build systems) is installed first where it is missing.
 #
-#   tests/install_check.sh PACKAGE.deb
+#   tests/install_check.sh PACKAGE.deb...
+#   (e.g. hello-modules_<v>_amd64.deb hello-modules-dev_<v>_amd64.deb)
 
 set -eu
-deb=$1
-golden=$(cd "$(dirname "$0")" && pwd)/golden/transcript.txt
-package=$(dpkg-deb -f "$deb" Package)
+here=$(cd "$(dirname "$0")" && pwd)
+golden=$here/golden/transcript.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # apt_get ARGUMENT...: apt-get, its messages shown only if it fails.
@@ -31,41 +34,81 @@ snapshot() {
     find /usr /etc /var/lib/dpkg/info /opt -xdev 2>/dev/null | LC_ALL=C sort >"$1"
 }
 
-command -v man >/dev/null || apt_get install --no-install-recommends man-db
-case $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) in
-'' | not-installed) ;;
-*) fail "$package is on the system already" ;;
-esac
+packages=
+debs=
+program=no
+development=no
+for deb do
+    package=$(dpkg-deb -f "$deb" Package)
+    packages="$packages $package"
+    case $deb in /*) ;; *) deb=./$deb ;; esac
+    debs="$debs $deb"
+    case $package in
+    *-dev) development=yes ;;
+    *) program=yes ;;
+    esac
+    case $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) in
+    '' | not-installed) ;;
+    *) fail "$package is on the system already" ;;
+    esac
+done
+if [ $program = yes ] && ! command -v man >/dev/null; then
+    apt_get install --no-install-recommends man-db
+fi
+if [ $development = yes ]; then
+    for tool in c++ cmake make pkg-config meson; do
+        command -v $tool >/dev/null ||
+            { apt_get install --no-install-recommends g++ cmake make pkgconf meson; break; }
+    done
+fi
 snapshot "$work/before"
 
-case $deb in /*) ;; *) deb=./$deb ;; esac
-apt_get install --no-install-recommends "$deb"
-# Whatever fails from here on, the package does not stay behind.
-trap 'apt_get purge "$package" 2>/dev/null; rm -rf "$work"' EXIT
-[ "$(command -v hello)" = /usr/bin/hello ] || fail "hello is not /usr/bin/hello"
-(cd / && env -i PATH=/usr/bin:/bin hello >"$work/out" 2>"$work/err") ||
-    fail "hello exited with status $?"
-cmp "$golden" "$work/out" || fail "hello's transcript differs"
-[ ! -s "$work/err" ] || fail "hello wrote to standard error"
-[ "$(man -w hello)" = /usr/share/man/man1/hello.1.gz ] || fail "man finds no hello(1)"
-env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings hello \
-    >"$work/man" 2>"$work/manerr"
-grep -q '^NAME' "$work/man" || fail "hello(1) does not render"
-[ ! -s "$work/manerr" ] || fail "hello(1) renders with warnings: $(cat "$work/manerr")"
-[ -f "/usr/share/doc/$package/copyright" ] || fail "no copyright file"
+# shellcheck disable=SC2086 # one word a package file
+apt_get install --no-install-recommends $debs
+# Whatever fails from here on, the packages do not stay behind.
+# shellcheck disable=SC2086 # one word a package
+trap 'apt_get purge $packages 2>/dev/null; rm -rf "$work"' EXIT
+for package in $packages; do
+    [ -f "/usr/share/doc/$package/copyright" ] || fail "$package has no copyright file"
+done
+if [ $program = yes ]; then
+    [ "$(command -v hello)" = /usr/bin/hello ] || fail "hello is not /usr/bin/hello"
+    (cd / && env -i PATH=/usr/bin:/bin hello >"$work/out" 2>"$work/err") ||
+        fail "hello exited with status $?"
+    cmp "$golden" "$work/out" || fail "hello's transcript differs"
+    [ ! -s "$work/err" ] || fail "hello wrote to standard error"
+    [ "$(man -w hello)" = /usr/share/man/man1/hello.1.gz ] || fail "man finds no hello(1)"
+    env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings hello \
+        >"$work/man" 2>"$work/manerr"
+    grep -q '^NAME' "$work/man" || fail "hello(1) does not render"
+    [ ! -s "$work/manerr" ] || fail "hello(1) renders with warnings: $(cat "$work/manerr")"
+    echo "install check: hello runs from PATH, with its manual page"
+fi
+if [ $development = yes ]; then
+    sh "$here/consumer_build.sh" cmake /usr "$work/consumer" "$golden" "Unix Makefiles" consumer -- ||
+        fail "the CMake project does not build against the development files"
+    sh "$here/pkg_config_build.sh" cmake /usr "$work/pkg-config" "$golden" c++ ||
+        fail "the pkg-config projects do not build against the development files"
+    echo "install check: other projects build against the development files with $(cmake --version | head -n 1), $(c++ --version | head -n 1), meson $(meson --version)"
+fi
 
-apt_get remove "$package"
+# shellcheck disable=SC2086 # one word a package
+apt_get remove $packages
 snapshot "$work/removed"
 # A package with no configuration files is gone once removed; apt-get knows
 # no such package then, so only a known one is purged.
-if dpkg-query -W "$package" >/dev/null 2>&1; then
-    apt_get purge "$package" || fail "apt-get purge failed"
-fi
+for package in $packages; do
+    if dpkg-query -W "$package" >/dev/null 2>&1; then
+        apt_get purge "$package" || fail "apt-get purge $package failed"
+    fi
+done
 snapshot "$work/purged"
 trap 'rm -rf "$work"' EXIT
-dpkg-query -W "$package" >/dev/null 2>&1 && fail "dpkg still knows $package"
+for package in $packages; do
+    dpkg-query -W "$package" >/dev/null 2>&1 && fail "dpkg still knows $package"
+done
 for state in removed purged; do
     diff "$work/before" "$work/$state" >"$work/diff" ||
-        fail "files differ after the package is $state:$(echo; cat "$work/diff")"
+        fail "files differ after the packages are $state:$(echo; cat "$work/diff")"
 done
-echo "install check: $package installs on Debian $(cat /etc/debian_version), runs, has its manual page, and leaves nothing behind"
+echo "install check:$packages install on Debian $(cat /etc/debian_version), and leave nothing behind"

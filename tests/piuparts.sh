@@ -1,26 +1,33 @@
 #!/bin/sh
-# Installs, upgrades and purges a .deb with Debian's piuparts, in chroots of
-# its own: installed on the first release given, then, for each further one,
-# still there after the system's upgrade to it, then purged. After the
-# install and each upgrade, hello runs there (tests/piuparts/post_*_hello).
-# The .deb is offered in a repository of its own, so that piuparts installs
-# it on the first release before the upgrade. Run as root.
+# Installs, upgrades and purges .debs with Debian's piuparts, in chroots of
+# its own: installed together on the first release given, then, for each
+# further one, still there after the system's upgrade to it, then purged.
+# After the install and each upgrade, hello runs there
+# (tests/piuparts/post_*_hello). The .debs are offered in a repository of
+# their own, so that piuparts installs them on the first release before the
+# upgrade. Run as root.
 #
-#   tests/piuparts.sh PACKAGE.deb RELEASE...     (e.g. bookworm trixie)
+#   tests/piuparts.sh PACKAGE.deb... RELEASE...     (e.g. bookworm trixie)
 #
 # Releases are codenames or names of tools/releases.cmake; one whose
 # Release file is past its Valid-Until date is fetched all the same.
 
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/repo"
+debs=
+while [ $# -gt 0 ]; do
+    case $1 in *.deb) ;; *) break ;; esac
+    deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+    debs="$debs $deb"
+    cp "$deb" "$work/repo/"
+    shift
+done
+[ -n "$debs" ] || { echo "usage: tests/piuparts.sh PACKAGE.deb... RELEASE..."; exit 2; }
 cp -L "$here"/piuparts/post_* "$work/"
 cp "$here/golden/transcript.txt" "$work/post_transcript.golden"
-mkdir "$work/repo"
-cp "$deb" "$work/repo/"
 (cd "$work/repo" && dpkg-scanpackages --multiversion . >Packages 2>/dev/null)
 # piuparts's options for each release: its codename (piuparts takes
 # "testing" for the testing of its own release's day), and whether apt
@@ -33,10 +40,10 @@ for release in "$@"; do
 done
 # A bookworm chroot takes trixie's base-files only with merged /usr; the
 # base system's own upgrade leaves debconf's tmp.ci behind.
-# shellcheck disable=SC2086 # $options is a list of options
+# shellcheck disable=SC2086 # $options and $debs are lists
 piuparts $options --merged-usr --ignore=/var/cache/debconf/tmp.ci/ \
     --mirror "${HELLO_MIRROR:-http://deb.debian.org/debian}" --scriptsdir "$work" \
     --bindmount "$work/repo" --extra-repo "deb [trusted=yes] file://$work/repo ./" \
-    --tmpdir "$work" "$deb" >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+    --tmpdir "$work" $debs >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
 # What the checks said, and piuparts's verdicts.
 grep -E '^  (hello writes|the reference|FAIL)|(PASS|FAIL): ' "$work/log" | sed 's/^[0-9.ms]* [A-Z]*: //; s/^  //'

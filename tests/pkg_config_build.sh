@@ -3,9 +3,11 @@
 # builds another project against them through pkg-config, with build systems
 # that no one here wrote: a plain Makefile (tests/consumer/Makefile) and
 # Meson (tests/consumer/meson.build). Each program must write the
-# transcript's first two lines.
+# transcript's first two lines. Given a prefix where they are installed
+# already (a package's: /usr, where pkg-config looks by itself, or a root's
+# usr), it builds against that.
 #
-# usage: pkg_config_build.sh CMAKE HELLO_BUILD WORK_DIR TRANSCRIPT CXX
+# usage: pkg_config_build.sh CMAKE HELLO_BUILD|PREFIX WORK_DIR TRANSCRIPT CXX
 
 set -u
 cmake=$1
@@ -14,22 +16,28 @@ work=$3
 transcript=$4
 cxx=$5
 here=$(cd "$(dirname "$0")" && pwd)
-prefix=$work/prefix
 log=$work/log
 rm -rf "$work"
 mkdir -p "$work" || exit 2
-for component in "" development; do
-    if ! "$cmake" --install "$hello_build" --prefix "$prefix" ${component:+--component "$component"} \
-        >"$log" 2>&1; then
-        cat "$log"
-        echo "FAIL: the program or its development files do not install"
-        exit 1
-    fi
-done
-pc=$(find "$prefix" -name hello-modules.pc)
-[ -n "$pc" ] || { echo "FAIL: no hello-modules.pc is installed"; exit 1; }
-PKG_CONFIG_PATH=$(dirname "$pc")
-export PKG_CONFIG_PATH
+if [ -f "$hello_build/CMakeCache.txt" ]; then
+    prefix=$work/prefix
+    for component in "" development; do
+        if ! "$cmake" --install "$hello_build" --prefix "$prefix" ${component:+--component "$component"} \
+            >"$log" 2>&1; then
+            cat "$log"
+            echo "FAIL: the program or its development files do not install"
+            exit 1
+        fi
+    done
+else
+    prefix=$hello_build
+fi
+if [ "$prefix" != /usr ]; then
+    pc=$(find "$prefix" -name hello-modules.pc)
+    [ -n "$pc" ] || { echo "FAIL: no hello-modules.pc is installed"; exit 1; }
+    PKG_CONFIG_PATH=$(dirname "$pc")
+    export PKG_CONFIG_PATH
+fi
 echo "pkg-config --cflags --libs hello-modules: $(pkg-config --cflags --libs hello-modules)"
 sed -n 1,2p "$transcript" >"$work/expected.txt"
 status=0

@@ -1,14 +1,17 @@
 #!/bin/sh
-# Check of an .rpm, never on the system's own database: rpmlint with the
-# project's settings, then, in a scratch root that holds the folders every
-# system has, installs it, runs hello from there (its transcript byte for
-# byte), reads its manual page, verifies it, erases it and checks that the
-# root holds what it held before.
+# Check of .rpm packages, never on the system's own database: rpmlint with
+# the project's settings, then, in a scratch root that holds the folders
+# every system has, installs them together, runs hello from there (its
+# transcript byte for byte) and reads its manual page where the program's
+# package is one of them, builds another project against the development
+# files where their package is (tests/consumer_build.sh, pkg_config_build.sh),
+# verifies each, erases them and checks that the root holds what it held
+# before.
 #
-#   tests/rpm_check.sh PACKAGE.rpm
+#   tests/rpm_check.sh PACKAGE.rpm...
+#   (e.g. hello-modules-<v>.rpm hello-modules-devel-<v>.rpm)
 
 set -eu
-rpm=$1
 here=$(cd "$(dirname "$0")" && pwd)
 golden=$here/golden/transcript.txt
 work=$(mktemp -d)
@@ -20,44 +23,79 @@ rpm_work=$work
 # rpm and rpmlint keep a database and a dictionary in the home: a scratch one.
 export HOME="$work/home"
 mkdir "$HOME"
-package=$(rpm -qp --qf '%{NAME}' "$rpm")
 
 fail() {
     echo "rpm check: $*"
     exit 1
 }
 
-rpm -qp --qf '%{NAME} %{VERSION}-%{RELEASE} %{ARCH}, License: %{LICENSE}, Conflicts: [%{CONFLICTS} ]\n' "$rpm"
-# Fedora's GNU hello installs /usr/bin/hello too.
-rpm -qp --conflicts "$rpm" | grep -qx 'hello' || fail "it does not conflict with hello"
-rpmlint -c "$here/../packaging/rpmlint.toml" "$rpm" >"$work/lint" 2>&1 ||
-    fail "rpmlint:$(echo; cat "$work/lint")"
-grep -q ' 0 errors, 0 warnings, ' "$work/lint" || fail "rpmlint:$(echo; cat "$work/lint")"
+packages=
+for rpm do
+    package=$(rpm -qp --qf '%{NAME}' "$rpm")
+    packages="$packages $package"
+    rpm -qp --qf '%{NAME} %{VERSION}-%{RELEASE} %{ARCH}, License: %{LICENSE}, Requires: [%{REQUIRES} ]Conflicts: [%{CONFLICTS} ]\n' "$rpm" |
+        sed 's/rpmlib([^)]*) [^ ]* [^ ]* //g'
+    # Fedora's GNU hello installs /usr/bin/hello too.
+    case $package in
+    *-devel) ;;
+    *) rpm -qp --conflicts "$rpm" | grep -qx 'hello' || fail "$package does not conflict with hello" ;;
+    esac
+    rpmlint -c "$here/../packaging/rpmlint.toml" "$rpm" >"$work/lint" 2>&1 ||
+        fail "rpmlint:$(echo; cat "$work/lint")"
+    grep -q ' 0 errors, 0 warnings, ' "$work/lint" || fail "rpmlint:$(echo; cat "$work/lint")"
+done
 
-# The folders it owns are its own (and Debian's multiarch folder, which RPM
-# systems lack); the others are the system's, made in the root first.
-rpm_root_folders "$rpm"
-if grep -v "/$package\$" "$work/owned-folders" | grep -v '^/usr/lib/[^/]*-linux-gnu[^/]*$'; then
+# The folders they own are their own, named as the program's package or its
+# development files' (and Debian's multiarch folder and the package files'
+# folders in it, which RPM systems lack); the others are the system's, made
+# in the root first.
+rpm_root_folders "$@"
+name=$(rpm -qp --qf '%{NAME}' "$1" | sed 's/-devel$//')
+if grep -v -E -e "/$name(-dev)?\$" \
+    -e '^/usr/lib/[^/]*-linux-gnu[^/]*(/(cmake|cps|pkgconfig))?$' "$work/owned-folders"; then
     fail "owns a folder of the system's (above)"
 fi
 rpm_root --initdb
 rpm_snapshot "$work/before"
 
-rpm_root -i --nodeps "$rpm" || fail "rpm -i failed"
-(cd / && env -i PATH=/usr/bin:/bin "$root/usr/bin/hello" >"$work/out" 2>"$work/err") ||
-    fail "hello exited with status $?"
-cmp "$golden" "$work/out" || fail "hello's transcript differs"
-[ ! -s "$work/err" ] || fail "hello wrote to standard error"
-env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
-    "$root/usr/share/man/man1/hello.1.gz" >"$work/man" 2>"$work/manerr"
-grep -q '^NAME' "$work/man" || fail "hello(1) does not render"
-[ ! -s "$work/manerr" ] || fail "hello(1) renders with warnings: $(cat "$work/manerr")"
-# The root has no C library package: dependencies are not verified.
-rpm_root -V --nodeps "$package" || fail "rpm -V: installed files differ"
+# The root has no C library package: dependencies are not checked, but the
+# development files' on the program's, where they have one, is.
+rpm_root -i --nodeps "$@" || fail "rpm -i failed"
+for package in $packages; do
+    rpm_root -q --requires "$package" | grep -v -e '^rpmlib(' -e '^lib' -e '^rtld(' |
+        while read -r needed _; do
+            rpm_root -q "$needed" >/dev/null || fail "$package requires $needed, which is not among them"
+        done
+done
+if [ -x "$root/usr/bin/hello" ]; then
+    (cd / && env -i PATH=/usr/bin:/bin "$root/usr/bin/hello" >"$work/out" 2>"$work/err") ||
+        fail "hello exited with status $?"
+    cmp "$golden" "$work/out" || fail "hello's transcript differs"
+    [ ! -s "$work/err" ] || fail "hello wrote to standard error"
+    env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
+        "$root/usr/share/man/man1/hello.1.gz" >"$work/man" 2>"$work/manerr"
+    grep -q '^NAME' "$work/man" || fail "hello(1) does not render"
+    [ ! -s "$work/manerr" ] || fail "hello(1) renders with warnings: $(cat "$work/manerr")"
+    echo "rpm check: hello runs from the root, with its manual page"
+fi
+case $packages in
+*-devel*)
+    sh "$here/consumer_build.sh" cmake "$root/usr" "$work/consumer" "$golden" "Unix Makefiles" \
+        consumer -- || fail "the CMake project does not build against the development files"
+    sh "$here/pkg_config_build.sh" cmake "$root/usr" "$work/pkg-config" "$golden" c++ ||
+        fail "the pkg-config projects do not build against the development files"
+    echo "rpm check: other projects build against the development files in the root" ;;
+esac
+for package in $packages; do
+    rpm_root -V --nodeps "$package" || fail "rpm -V: $package's installed files differ"
+done
 
-rpm_root -e "$package" || fail "rpm -e failed"
-rpm_root -q "$package" >/dev/null && fail "rpm still knows $package"
+# shellcheck disable=SC2086 # one word a package
+rpm_root -e $packages || fail "rpm -e failed"
+for package in $packages; do
+    rpm_root -q "$package" >/dev/null && fail "rpm still knows $package"
+done
 rpm_snapshot "$work/after"
 diff "$work/before" "$work/after" >"$work/diff" ||
-    fail "files differ after the package is erased:$(echo; cat "$work/diff")"
-echo "rpm check: $package passes rpmlint, installs, runs, verifies, and erases without a trace"
+    fail "files differ after the packages are erased:$(echo; cat "$work/diff")"
+echo "rpm check:$packages pass rpmlint, install, verify, and erase without a trace"

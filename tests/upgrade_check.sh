@@ -7,7 +7,8 @@
 #   .deb  (in a scratch root of this machine's release: tools/in-release)
 #         upgrade, reinstall, downgrade, switch to hello-modules-static and
 #         back, purge
-#   .rpm  (in a scratch root) -U, --reinstall, -U --oldpackage, -e
+#   .rpm  (in a scratch root) the program's and the development files' together:
+#         -i, -U, --reinstall, -U --oldpackage, -e
 #   NSIS  (under Wine, a prefix of its own) the new installer over the old one,
 #         silently and through its pages (on an X display of its own), with
 #         and without Start Menu shortcuts, then the uninstaller
@@ -191,38 +192,49 @@ rpm_check() {
     root=$scratch/root rpm_work=$scratch
     # This job's own: rpm keeps a database in the home.
     export HOME="$scratch/home"
-    old=$(package old "$preset" 'hello-modules-*.rpm')
-    new=$(package new "$preset" 'hello-modules-*.rpm')
-    name=$(rpm -qp --qf '%{NAME}' "$new")
+    # Each version's program and development files, which go together.
+    old="$(package old "$preset" 'hello-modules-[0-9]*.rpm') $(package old "$preset" 'hello-modules-devel-*.rpm')"
+    new="$(package new "$preset" 'hello-modules-[0-9]*.rpm') $(package new "$preset" 'hello-modules-devel-*.rpm')"
+    # shellcheck disable=SC2086 # one word a package
+    names=$(rpm -qp --qf '%{NAME} ' $new)
     # The folders that neither version owns are the system's: made first.
-    rpm_root_folders "$old" "$new"
+    # shellcheck disable=SC2086 # one word a package
+    rpm_root_folders $old $new
     rpm_root --initdb
     rpm_snapshot "$scratch/before"
     echo "$rpm_steps" | while read -r step version options; do
         [ -n "$step" ] || continue
         label=".rpm ($preset): $step $version"
         if [ "$step" = erase ]; then
-            # shellcheck disable=SC2086 # $options is a list of options
-            rpm_root $options "$name" || fail "$label: rpm failed"
-            ! rpm_root -q "$name" >/dev/null || fail "$label: rpm still knows $name"
+            # shellcheck disable=SC2086 # $options and $names are lists
+            rpm_root $options $names || fail "$label: rpm failed"
+            for name in $names; do
+                ! rpm_root -q "$name" >/dev/null || fail "$label: rpm still knows $name"
+            done
             rpm_snapshot "$scratch/now"
             diff "$scratch/before" "$scratch/now" >"$tmp/diff" ||
                 fail "$label: files differ:$(echo; cat "$tmp/diff")"
             echo "upgrade check: $label: nothing left"
             continue
         fi
-        eval rpm=\$"$version"
+        eval rpms=\$"$version"
         # The root has no C library package: dependencies are not checked.
-        # shellcheck disable=SC2086,SC2154 # $options is a list of options
-        rpm_root $options --nodeps "$rpm" || fail "$label: rpm failed"
-        [ "$(rpm_root -q "$name")" = "$(rpm -qp "$rpm")" ] ||
-            fail "$label: not that version installed: $(rpm_root -q "$name")"
-        rpm_root -V --nodeps "$name" || fail "$label: rpm -V: installed files differ"
+        # shellcheck disable=SC2086,SC2154 # $options and $rpms are lists
+        rpm_root $options --nodeps $rpms || fail "$label: rpm failed"
+        # shellcheck disable=SC2086 # one word a package
+        [ "$(rpm_root -q $names)" = "$(rpm -qp $rpms)" ] ||
+            fail "$label: not those versions installed: $(rpm_root -q $names)"
+        # shellcheck disable=SC2086 # one word a package
+        rpm_root -V --nodeps $names || fail "$label: rpm -V: installed files differ"
         check_run "$golden" "$label" env -i PATH=/usr/bin:/bin "$root/usr/bin/hello"
+        [ "$(sed -n 's/^Version: //p' "$root"/usr/lib/*/pkgconfig/hello-modules.pc)" = \
+            "$(rpm -qp --qf '%{VERSION}' "${rpms%% *}")" ] || fail "$label: the .pc file is not of that version"
         rpm_snapshot "$scratch/now"
-        rpm_root -ql "$name" | sed 's|^|.|' >"$tmp/owned"
+        # shellcheck disable=SC2086 # one word a package
+        rpm_root -ql $names | sed 's|^|.|' >"$tmp/owned"
         check_files "$scratch/before" "$scratch/now" "$tmp/owned" "$label"
-        echo "upgrade check: $label: $(rpm_root -q "$name"), runs, verifies, nothing else left"
+        # shellcheck disable=SC2086 # one word a package
+        echo "upgrade check: $label: $(rpm_root -q $names | paste -sd ' '), runs, verifies, nothing else left"
     done
 }
 # NSIS: each row how both versions' installers run, the new one over the
@@ -458,7 +470,7 @@ checks=
 for preset in $presets; do
     for kind in "$work/new/src/build/$preset"/hello-modules*; do
         case $kind in
-        *.rpm) checks="$checks rpm:$preset" ;;
+        */hello-modules-[0-9]*.rpm) checks="$checks rpm:$preset" ;;
         *.exe) checks="$checks nsis:$preset" ;;
         */hello-modules_*.deb) if [ "$preset" = default ]; then checks="$checks deb:$preset"; fi ;;
         esac

@@ -93,7 +93,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         set(members .)
     elseif(package MATCHES "\\.(tar\\.gz|zip)$")
         hello_run("${root}" "${CMAKE_COMMAND}" -E tar xf "${package}")
-        # The archive holds one folder, named as the package file.
+        # The archive holds one folder, named as the program's package file:
+        # the development files' .zip unpacks into the program's folder.
         set(members "${CPACK_PACKAGE_FILE_NAME}")
         if(NOT IS_DIRECTORY "${root}/${members}")
             message(FATAL_ERROR "HelloCPackPostBuild: ${package} holds no folder ${members}")

@@ -19,6 +19,9 @@ string(REPLACE "\n" "\n " hello_licence_text " ${hello_licence_text}")
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(WIN32)
     install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    # The development files' .zip, unpacked alone, carries the licence too.
+    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT ${HELLO_DEVELOPMENT_COMPONENT} EXCLUDE_FROM_ALL)
     return()
 endif()
 
@@ -69,4 +72,8 @@ add_custom_target(hello_documents ALL DEPENDS ${hello_gzipped})
 
 install(FILES "${hello_doc_dir}/copyright" "${hello_doc_dir}/gz/${hello_changelog_name}.gz"
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The development package's own: Debian's <package>-dev.
+install(FILES "${hello_doc_dir}/copyright" "${hello_doc_dir}/gz/${hello_changelog_name}.gz"
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${HELLO_PACKAGE_NAME}-dev
+    COMPONENT ${HELLO_DEVELOPMENT_COMPONENT} EXCLUDE_FROM_ALL)
 install(FILES "${hello_doc_dir}/gz/hello.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -14,16 +14,21 @@ option(HELLO_PACKAGING "Set up hello's CPack packages" ${PROJECT_IS_TOP_LEVEL})
 set(HELLO_PACKAGE_MAINTAINER "hello-modules maintainers <hello-modules@example.org>"
     CACHE STRING "Maintainer named in the packages: \"Name <address>\"")
 
-# Shared modules belong to hello alone: on ELF systems they go to a folder of
-# the package's own (under the architecture's folder on a multiarch system),
-# which neither the dynamic loader nor ldconfig searches; hello finds them
-# through its RUNPATH, relative to itself.
+# The libraries' folder: on a multiarch system the architecture's own, under
+# any prefix (GNUInstallDirs names it for /usr only, and packages install
+# there), so that the link-time files and the CMake, .cps and .pc files of
+# two architectures can lie side by side.
 if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
-    set(hello_pkglibdir "lib/${CMAKE_LIBRARY_ARCHITECTURE}/${HELLO_PACKAGE_NAME}")
+    set(hello_libdir "lib/${CMAKE_LIBRARY_ARCHITECTURE}")
 else()
-    set(hello_pkglibdir "${CMAKE_INSTALL_LIBDIR}/${HELLO_PACKAGE_NAME}")
+    set(hello_libdir "${CMAKE_INSTALL_LIBDIR}")
 endif()
-set(HELLO_INSTALL_PKGLIBDIR "${hello_pkglibdir}" CACHE STRING
+set(HELLO_INSTALL_LIBDIR "${hello_libdir}" CACHE STRING
+    "Folder of the link-time libraries and the package files, relative to the prefix")
+# Shared modules belong to hello alone: on ELF systems they go to a folder of
+# the package's own in it, which neither the dynamic loader nor ldconfig
+# searches; hello finds them through its RUNPATH, relative to itself.
+set(HELLO_INSTALL_PKGLIBDIR "${HELLO_INSTALL_LIBDIR}/${HELLO_PACKAGE_NAME}" CACHE STRING
     "Folder of the shared modules, relative to the prefix")
 
 # HELLO_STATIC=ON links every program statically, C library included, so
@@ -40,9 +45,11 @@ endif()
 # too (src/<module>.cppm), which hello imports; the code is the same.
 option(HELLO_NAMED_MODULES "Build the modules as C++20 named modules too, imported by hello" OFF)
 # Other projects' files (headers, link-time libraries, named modules, the CMake
-# package): installed only when asked for, with
-# cmake --install <build> --component development; no package holds them.
+# package, the .cps and .pc files): installed only when asked for, with
+# cmake --install <build> --component development, and packaged apart from
+# the program (HelloPackaging.cmake). Everything else is the component program.
 set(HELLO_DEVELOPMENT_COMPONENT development)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
 set(HELLO_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/${HELLO_PACKAGE_NAME}")
 option(HELLO_HARDENING "Build with the platform's standard hardening" ON)
 option(HELLO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -1,6 +1,9 @@
 # Packages of the installed program (hello, its manual page and documents,
 # and the modules when shared), named HELLO_PACKAGE_NAME, a static build's
-# .deb <name>-static. Two builds of one commit make them byte for byte.
+# .deb <name>-static; and beside them, from a native dynamic Linux build or a
+# Windows one, the development files' (the component
+# HELLO_DEVELOPMENT_COMPONENT): a .deb <name>-dev, an .rpm <name>-devel, a
+# Windows .zip <name>-dev. Two builds of one commit make them byte for byte.
 
 set(CPACK_PACKAGE_NAME "${HELLO_PACKAGE_NAME}")
 # File names carry the version without its epoch, as dpkg names packages.
@@ -39,9 +42,35 @@ endif()
 if(HELLO_STATIC AND NOT WIN32)
     string(APPEND CPACK_SYSTEM_NAME -static)
 endif()
-# Every package holds the program as `cmake --install` installs it: not the
-# development component, which the installer would otherwise offer.
-set(CPACK_MONOLITHIC_INSTALL ON)
+# The program's package holds what `cmake --install` installs (the component
+# program). The .deb, .rpm and Windows .zip come in two, the program's and the
+# development files', from a build whose libraries another project can link
+# on the system that the package is for; the other packages, the installer
+# among them (which would offer the development files as a choice), hold the
+# program alone: HelloCPackOptions.cmake makes them so.
+set(hello_development_packages OFF)
+if(WIN32 OR (CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING AND NOT HELLO_STATIC))
+    set(hello_development_packages ON)
+    set(CPACK_COMPONENTS_ALL program ${HELLO_DEVELOPMENT_COMPONENT})
+    set(CPACK_DEB_COMPONENT_INSTALL ON)
+    set(CPACK_RPM_COMPONENT_INSTALL ON)
+    set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+else()
+    set(CPACK_MONOLITHIC_INSTALL ON)
+endif()
+string(TOUPPER "${HELLO_DEVELOPMENT_COMPONENT}" hello_dev)
+set(hello_dev_summary "Headers and libraries of hello's two printing modules")
+set(hello_dev_description
+    "The headers and libraries of the modules other3 and otherModule of hello,\n\
+each one function that prints a line, with their CMake package\n\
+(find_package(hello-modules)) and pkg-config file; C++20 named modules where\n\
+the build has them.")
+# Shared modules are the program's package's: the development files need it.
+if(BUILD_SHARED_LIBS)
+    set(hello_dev_needs_program ON)
+else()
+    set(hello_dev_needs_program OFF)
+endif()
 
 # Reproducible archives: the time stamp and time zone are set at cpack time
 # by HelloCPackOptions.cmake; HelloCPackPostBuild.cmake packs each .deb,
@@ -83,6 +112,24 @@ if(hello_deb)
     # dynamic and the static package take each other's place whole.
     set(CPACK_DEBIAN_PACKAGE_CONFLICTS "hello, ${hello_deb_other}")
     set(CPACK_DEBIAN_PACKAGE_REPLACES "${hello_deb_other}")
+    # In two packages, the program's keeps the fields above; the development
+    # files' has its own (a field set empty is none).
+    set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME "${CPACK_DEBIAN_PACKAGE_NAME}")
+    set(CPACK_DEBIAN_PROGRAM_FILE_NAME "${CPACK_DEBIAN_FILE_NAME}")
+    set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
+        "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+    set(CPACK_DEBIAN_${hello_dev}_PACKAGE_NAME "${HELLO_PACKAGE_NAME}-dev")
+    set(CPACK_DEBIAN_${hello_dev}_FILE_NAME
+        "${HELLO_PACKAGE_NAME}-dev_${HELLO_FILE_VERSION}_${HELLO_TOOLCHAIN_DEB_ARCH}.deb")
+    set(CPACK_DEBIAN_${hello_dev}_DESCRIPTION "${hello_dev_summary}\n${hello_dev_description}")
+    set(CPACK_DEBIAN_${hello_dev}_PACKAGE_SECTION libdevel)
+    set(CPACK_DEBIAN_${hello_dev}_PACKAGE_CONFLICTS "")
+    set(CPACK_DEBIAN_${hello_dev}_PACKAGE_REPLACES "")
+    set(CPACK_DEBIAN_${hello_dev}_PACKAGE_DEPENDS "")
+    if(hello_dev_needs_program)
+        set(CPACK_DEBIAN_${hello_dev}_PACKAGE_DEPENDS
+            "${HELLO_INSTALLED_PACKAGE} (= ${HELLO_PACKAGE_VERSION})")
+    endif()
     # dpkg-shlibdeps finds the libraries of the machine's own architectures
     # only: for another, HelloCPackDepends.cmake derives the Depends.
     if(CMAKE_CROSSCOMPILING)

@@ -32,13 +32,37 @@ endif()
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_CONFLICTS hello)
+# In two packages, the program's keeps the tags above; the development files'
+# (<name>-devel, as Fedora names them) has its own (a tag set empty is none).
+set(CPACK_RPM_PROGRAM_PACKAGE_NAME "${CPACK_PACKAGE_NAME}")
+set(CPACK_RPM_${hello_dev}_PACKAGE_NAME "${CPACK_PACKAGE_NAME}-devel")
+set(CPACK_RPM_${hello_dev}_PACKAGE_SUMMARY "${hello_dev_summary}")
+set(CPACK_RPM_${hello_dev}_PACKAGE_GROUP "Development/Libraries")
+set(CPACK_RPM_${hello_dev}_PACKAGE_DESCRIPTION "${hello_dev_description}")
+set(CPACK_RPM_${hello_dev}_PACKAGE_CONFLICTS "")
+set(CPACK_RPM_${hello_dev}_PACKAGE_REQUIRES "")
+if(hello_dev_needs_program)
+    set(hello_rpm_version "${hello_rpm_evr_VERSION}")
+    if(NOT hello_rpm_evr_EPOCH STREQUAL "")
+        set(hello_rpm_version "${hello_rpm_evr_EPOCH}:${hello_rpm_version}")
+    endif()
+    set(CPACK_RPM_${hello_dev}_PACKAGE_REQUIRES "${CPACK_PACKAGE_NAME} = ${hello_rpm_version}")
+endif()
 
-# The system's folders (/usr/share/man/man1 and those above) are not the
-# package's. The multiarch folder of the shared modules is Debian's: RPM
-# systems have none, so the package owns it, and removing it removes it.
+# The system's folders (/usr/share/man/man1 and those above, /usr/include,
+# the libraries' folder and its cmake, cps and pkgconfig) are not the
+# package's. The multiarch folder and those in it are Debian's: RPM systems
+# have none, so the packages own them, and removing them removes them.
 set(hello_rpm_prefix /usr)
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
-    "${hello_rpm_prefix}/${CMAKE_INSTALL_MANDIR}" "${hello_rpm_prefix}/${CMAKE_INSTALL_MANDIR}/man1")
+    "${hello_rpm_prefix}/${CMAKE_INSTALL_MANDIR}" "${hello_rpm_prefix}/${CMAKE_INSTALL_MANDIR}/man1"
+    "${hello_rpm_prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+if(HELLO_INSTALL_LIBDIR STREQUAL CMAKE_INSTALL_LIBDIR)
+    foreach(folder IN ITEMS "" /cmake /cps /pkgconfig)
+        list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+            "${hello_rpm_prefix}/${HELLO_INSTALL_LIBDIR}${folder}")
+    endforeach()
+endif()
 set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS ${CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
 # The Packager tag, which CPack has no variable for; no /usr/lib/.build-id
