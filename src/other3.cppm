@@ -5,4 +5,5 @@ module;
 #undef other3_EXPORTS
 #include "other3.h"
 export module other3;
-export using ::functionA;
+// Used by every importer, which clang-tidy does not see.
+export using ::functionA; // NOLINT(misc-unused-using-decls)

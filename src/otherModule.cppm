@@ -5,4 +5,5 @@ module;
 #undef otherModule_EXPORTS
 #include "otherModule.h"
 export module otherModule;
-export using ::functionB;
+// Used by every importer, which clang-tidy does not see.
+export using ::functionB; // NOLINT(misc-unused-using-decls)

@@ -1,15 +1,28 @@
 #!/bin/sh
 # The static checks of the sources: clang-tidy and cppcheck over the build's
-# compile commands, clang-format over the C++ sources, shellcheck over the
-# shell scripts. Each prints one line when clean, its findings otherwise.
+# compile commands (C++17, or C++20 with the named module units in a
+# named-modules build), clang-format over the C++ sources, shellcheck over
+# the shell scripts. Each prints one line when clean, its findings otherwise.
 #
-# usage: lint.sh BUILD-DIR    (a build with compile_commands.json)
+# usage: lint.sh BUILD-DIR [CLANG-TIDY]    (a build with compile_commands.json;
+#                                          CLANG-TIDY that of the build's Clang)
 
 set -u
 build=$1
 cd "$(dirname "$0")/.." || exit 2
 [ -f "$build/compile_commands.json" ] ||
     { echo "lint.sh: no $build/compile_commands.json (CMAKE_EXPORT_COMPILE_COMMANDS=ON)"; exit 2; }
+clang_tidy=${2:-clang-tidy}
+std=c++17
+sources='src/*.cpp'
+tidy_options=
+if grep -qx 'HELLO_NAMED_MODULES:BOOL=ON' "$build/CMakeCache.txt"; then
+    std=c++20
+    sources='src/*.cpp src/*.cppm'
+    # main.cpp has the modules' functions from their imports, which
+    # misc-include-cleaner (clang-tidy 17 and later) takes for missing headers.
+    tidy_options=--checks=-misc-include-cleaner
+fi
 log=$(mktemp) || exit 2
 trap 'rm -f "$log"' EXIT
 status=0
@@ -28,9 +41,10 @@ check() {
         status=1
     fi
 }
-check clang-tidy clang-tidy -p "$build" --quiet src/*.cpp
+# shellcheck disable=SC2086 # $sources are patterns, $tidy_options one option or none
+check clang-tidy "$clang_tidy" -p "$build" --quiet $tidy_options $sources
 check cppcheck cppcheck --project="$build/compile_commands.json" --enable=all --inconclusive \
-    --std=c++17 --error-exitcode=1 --suppress=missingIncludeSystem --inline-suppr --quiet
+    --std=$std --error-exitcode=1 --suppress=missingIncludeSystem --inline-suppr --quiet
 check clang-format clang-format --dry-run -Werror src/*.cpp src/*.cppm src/*.h tests/*.cpp tests/*/*.cpp bench/*.c
 check shellcheck shellcheck -s sh -x tests/*.sh tests/piuparts/post_install_hello bench/startup .ci/run \
     tools/install-deps tools/in-release tools/modules-cmake tools/jobs.sh

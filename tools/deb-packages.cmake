@@ -10,12 +10,15 @@ set(hello_packages cmake make g++ binutils file git valgrind strace graphviz man
 
 # A configure preset with the cache variable NAME set to VALUE needs
 # hello_packages_NAME=VALUE as well.
-set(hello_packages_CMAKE_CXX_COMPILER=clang++ clang clang-tidy clang-format cppcheck shellcheck)
+# A Clang build: the static checks (target lint), and clangd, which checks the
+# sources as an editor would (test editor.clangd), each of that Clang.
+set(hello_packages_CMAKE_CXX_COMPILER=clang++ clang clang-tidy clang-format cppcheck shellcheck clangd)
 set(hello_packages_HELLO_COVERAGE=ON gcovr)
 # Named modules: Ninja (and CMake 3.28 or later: tools/modules-cmake); Clang
 # 19 with its module scanner, natively or for Windows.
 set(hello_packages_HELLO_NAMED_MODULES=ON ninja-build)
-set(hello_packages_CMAKE_CXX_COMPILER=clang++-19 clang-19 clang-tools-19)
+set(hello_packages_CMAKE_CXX_COMPILER=clang++-19 clang-19 clang-tools-19 clangd-19 clang-tidy-19
+    clang-format cppcheck shellcheck)
 set(hello_packages_HELLO_WINDOWS_CXX=clang++-19 clang-19 clang-tools-19)
 
 # A native build with a package preset: dpkg-shlibdeps and rpmbuild make its

@@ -1,11 +1,21 @@
 # What a developer runs besides the tests: the static checks (target lint,
-# which the clang workflow builds), the module graph's redrawing (target
+# which the clang and clang-modules workflows build), the module graph's redrawing (target
 # module-graph; the test doc.module-graph takes the same command), and this
 # build's emulator as a command, build/<preset>/emulator.sh, with which CI runs
 # the program of an unpacked package of another architecture.
 
+# clang-tidy of the build's Clang where there is one (clang-tidy-<major>),
+# which reads its compile commands as the compiler does; else the system's.
+set(hello_clang_tidy clang-tidy)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    string(REGEX MATCH "^[0-9]+" hello_clang_major "${CMAKE_CXX_COMPILER_VERSION}")
+    find_program(HELLO_CLANG_TIDY clang-tidy-${hello_clang_major} NO_CACHE)
+    if(HELLO_CLANG_TIDY)
+        set(hello_clang_tidy "${HELLO_CLANG_TIDY}")
+    endif()
+endif()
 add_custom_target(lint
-    COMMAND sh "${PROJECT_SOURCE_DIR}/tests/lint.sh" "${PROJECT_BINARY_DIR}"
+    COMMAND sh "${PROJECT_SOURCE_DIR}/tests/lint.sh" "${PROJECT_BINARY_DIR}" "${hello_clang_tidy}"
     VERBATIM)
 
 set(hello_module_graph "${CMAKE_COMMAND}" -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}"
