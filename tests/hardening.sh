@@ -1,10 +1,10 @@
 #!/bin/sh
-# Checks that a program holds the hardening that its build applied, and
+# Checks that a program holds the hardening that its platform declares, and
 # prints what it holds.
 #
 # usage: hardening.sh READELF NM OBJDUMP PROGRAM PROBE-OBJECT [EXPECTED...]
 #
-# EXPECTED names what the build applied, each of which must show. Windows
+# EXPECTED names what it must hold, each of which must show. Windows
 # (PE) programs:
 #   aslr        DllCharacteristics DYNAMIC_BASE
 #   nx          DllCharacteristics NX_COMPAT
@@ -35,7 +35,7 @@ check() {
     for property in "$@"; do
         case " $holds " in
         *" $property "*) ;;
-        *) echo "FAIL: the build applied $property, but $program does not hold it"; status=1 ;;
+        *) echo "FAIL: $program does not hold $property"; status=1 ;;
         esac
     done
 }

@@ -1,7 +1,9 @@
 # The platform's standard hardening, added to hello_compiler_flags (see
 # HelloCompilerFlags) so that every target of the project carries it. Each
 # flag is used only where the toolchain accepts it, so every build stays
-# clean. HELLO_HARDENING=OFF leaves it all out.
+# clean. HELLO_HARDENING=OFF leaves it all out. What the programs must hold
+# is the toolchain's HELLO_TOOLCHAIN_HARDENING, which the test
+# hello.hardening checks: a flag left out here fails it.
 
 include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
@@ -15,14 +17,6 @@ if(WIN32)
     # and _FORTIFY_SOURCE need its libssp, which would add a DLL that Windows
     # does not ship; they are left out.
     hello_link_options_if_accepted(--dynamicbase --nxcompat)
-    # What they give a program, checked on it by the test hello.hardening.
-    set(HELLO_HARDENING_APPLIED "")
-    if(HELLO_LINKER_FLAG__dynamicbase)
-        list(APPEND HELLO_HARDENING_APPLIED aslr)
-    endif()
-    if(HELLO_LINKER_FLAG__nxcompat)
-        list(APPEND HELLO_HARDENING_APPLIED nx)
-    endif()
     return()
 endif()
 
@@ -48,10 +42,6 @@ endif()
 # outside its memory, never writable or executable, and wasm-ld takes the -z
 # options below without a word and ignores them.
 if(WASI)
-    set(HELLO_HARDENING_APPLIED "")
-    if(HELLO_STACK_PROTECTOR)
-        list(APPEND HELLO_HARDENING_APPLIED stack-protector)
-    endif()
     return()
 endif()
 
@@ -82,29 +72,8 @@ hello_compile_options_if_accepted(-fstack-clash-protection -fcf-protection)
 # that is not executable, which MIPS toolchains do not mark by default.
 # musl's static start-up never makes the RELRO segment read-only: there it is
 # left out, as it would only cost a page of its own at every start.
-set(hello_relro ON)
 if(HELLO_STATIC AND HELLO_TOOLCHAIN_LIBC STREQUAL "musl")
-    set(hello_relro OFF)
     hello_link_options_if_accepted(-z,norelro -z,noexecstack)
 else()
     hello_link_options_if_accepted(-z,relro -z,now -z,noexecstack)
-endif()
-
-# What the flags above give a program, each checked on the program itself by
-# the test hello.hardening. glibc has checked printf functions for GCC only,
-# and for optimised builds.
-set(HELLO_HARDENING_APPLIED "")
-if(CMAKE_CXX_LINK_PIE_SUPPORTED)
-    list(APPEND HELLO_HARDENING_APPLIED pie)
-endif()
-if(hello_relro AND HELLO_LINKER_FLAG_z_relro AND HELLO_LINKER_FLAG_z_now)
-    list(APPEND HELLO_HARDENING_APPLIED relro)
-endif()
-if(HELLO_FORTIFY_SOURCE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
-        AND HELLO_TOOLCHAIN_LIBC STREQUAL "glibc"
-        AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
-    list(APPEND HELLO_HARDENING_APPLIED fortify)
-endif()
-if(HELLO_STACK_PROTECTOR)
-    list(APPEND HELLO_HARDENING_APPLIED stack-protector)
 endif()

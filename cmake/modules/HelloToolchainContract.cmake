@@ -13,6 +13,7 @@ set(hello_toolchain_contract
     DEB_ARCH        # Debian's name for the programs' architecture, a .deb's Architecture; empty: no .deb
     STATIC          # ON when the toolchain links static programs only
     STATIC_EMULATOR # the emulator as one static program, which runs the programs in an empty root too
+    HARDENING       # what the platform's hardening gives its programs, each held to by hello.hardening (doc/hardening.md): of aslr nx (PE), pie relro fortify stack-protector (ELF)
     WINE            # Windows: the command that runs a program in the build's own Wine prefix, Wine's messages on
     WINEPREFIX      # Windows: that prefix
     WINESERVER      # Windows: the command that runs that prefix's server
@@ -61,6 +62,13 @@ if(NOT DEFINED HELLO_TOOLCHAIN_DEB_ARCH)
 endif()
 if(NOT DEFINED HELLO_TOOLCHAIN_STATIC)
     set(HELLO_TOOLCHAIN_STATIC OFF)
+endif()
+if(NOT DEFINED HELLO_TOOLCHAIN_HARDENING)
+    if(WIN32)
+        set(HELLO_TOOLCHAIN_HARDENING aslr nx)
+    else()
+        set(HELLO_TOOLCHAIN_HARDENING pie relro fortify stack-protector)
+    endif()
 endif()
 
 # Not cache variables, so `cmake -LH` does not list them: --log-level=VERBOSE does.

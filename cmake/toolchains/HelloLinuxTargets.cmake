@@ -35,6 +35,10 @@ set(hello_linux_targets
     "sh4-linux-gnu                sh4      sh4        libc.so.6   -                      ELF32 little     Renesas./.SuperH.SH -"
     "loongarch64-linux-gnu        loongarch64 loong64 libc.so.6   -                      ELF64 little     LoongArch   DOUBLE-FLOAT")
 
+# The targets for which GCC's stack protector guards nothing (it only warns
+# of the flag): their programs hold the rest of the hardening.
+set(hello_linux_targets_without_stack_protector hppa-linux-gnu alpha-linux-gnu)
+
 # The Debian packages that a target's build needs: its cross compiler (with
 # its binutils and the target's glibc) and QEMU's user-mode emulators.
 set(hello_linux_target_packages g++-<triple> qemu-user)

@@ -107,3 +107,6 @@ ${hello_gcc_crtendS.o} ${hello_musl_lib}/crtn.o")
 # Handed on (HelloToolchainContract): every program is static, against musl.
 set(HELLO_TOOLCHAIN_STATIC ON)
 set(HELLO_TOOLCHAIN_LIBC musl)
+# musl has no checked functions, and its static start-up never makes RELRO
+# read-only (HelloHardening.cmake leaves it out).
+set(HELLO_TOOLCHAIN_HARDENING pie stack-protector)

@@ -82,3 +82,6 @@ set(HELLO_TOOLCHAIN_STATIC ON)
 set(HELLO_TOOLCHAIN_LIBRARIES wasi_snapshot_preview1)
 set(HELLO_TOOLCHAIN_IMPORTS "${HELLO_NODE};${CMAKE_CURRENT_LIST_DIR}/../scripts/wasm-imports.mjs")
 set(HELLO_TOOLCHAIN_HEADER wasm 1)
+# None: a module has none of ELF's properties, and wasi-libc neither a stack
+# guard nor checked functions.
+set(HELLO_TOOLCHAIN_HARDENING "")
