@@ -57,6 +57,16 @@ for preset in $presets; do
     esac
 done
 
+# Side b runs as nobody (below): a musl folder that nobody cannot reach (the
+# checkout's, in a folder that only its owner may enter) is copied here.
+if [ -d "$musl_root" ] && [ -z "${SAME_USER:-}" ] && [ "$(id -u)" = 0 ] &&
+    ! setpriv --reuid=nobody --regid=nogroup --clear-groups test -r "$musl_root/."; then
+    rm -rf "$work/musl-root"
+    cp -a "$musl_root" "$work/musl-root"
+    musl_root=$work/musl-root
+    echo "side b: the musl folder copied, where nobody can reach it"
+fi
+
 # Side a on a tmpfs: another file system than side b's, which lists a
 # folder in another order and gives directories other sizes. Mounting needs
 # root.
