@@ -4,9 +4,10 @@
 
 # Every configuration: CMake first (it reads the rest), the native compiler,
 # which builds the tests' host helper too, and what the tests run (pkg-config
-# and Meson build another project against the installed modules).
+# and Meson build another project against the installed modules; bsdutils's
+# script gives hello a terminal; testing no longer has it essential).
 set(hello_packages cmake make g++ binutils file git valgrind strace graphviz man-db mandoc
-    pkgconf meson)
+    pkgconf meson bsdutils)
 
 # A configure preset with the cache variable NAME set to VALUE needs
 # hello_packages_NAME=VALUE as well.
