@@ -34,7 +34,7 @@ if ! expected=$(cd "$work" && dpkg-shlibdeps -O $binaries 2>"$work/err"); then
 fi
 expected=${expected#shlibs:Depends=}
 if ! derived=$("$cmake" -D CPACK_TEMPORARY_DIRECTORY="$work/package" -D HELLO_READELF="$readelf" \
-        -D HELLO_LIBC="$libc" -P "$script" 2>&1); then
+        -D HELLO_LIBC_SONAME="$libc" -P "$script" 2>&1); then
     echo "FAIL: $script failed:"
     echo "$derived"
     exit 1

@@ -9,11 +9,11 @@
 # targets link it, where glibc keeps the stack protector's guard).
 #
 # Run by cpack after staging (CPACK_PRE_BUILD_SCRIPTS), with HELLO_READELF and
-# HELLO_LIBC from HelloCPackOptions.cmake; it sets CPACK_DEBIAN_PACKAGE_DEPENDS.
+# HELLO_LIBC_SONAME from HelloCPackOptions.cmake; it sets CPACK_DEBIAN_PACKAGE_DEPENDS.
 # In script mode it prints the Depends of the tree CPACK_TEMPORARY_DIRECTORY:
 #
 #   cmake -D CPACK_TEMPORARY_DIRECTORY=<root> -D HELLO_READELF=<readelf>
-#         -D HELLO_LIBC=<soname> -P HelloCPackDepends.cmake
+#         -D HELLO_LIBC_SONAME=<soname> -P HelloCPackDepends.cmake
 
 # cpack reads this file with no policy set.
 cmake_policy(VERSION 3.25)
@@ -32,7 +32,7 @@ execute_process(COMMAND find . -type f
 string(REGEX REPLACE "\n$" "" hello_files "${hello_files}")
 string(REPLACE "\n" ";" hello_files "${hello_files}")
 list(SORT hello_files)
-set(hello_libc_files "${HELLO_LIBC}")
+set(hello_libc_files "${HELLO_LIBC_SONAME}")
 set(hello_SONAME "")
 set(hello_NEEDED "")
 set(hello_versions "")
@@ -99,8 +99,8 @@ endforeach()
 # soname: libc.so.6 is in libc6.
 set(hello_depends "")
 if(hello_NEEDED)
-    if(NOT HELLO_LIBC MATCHES "^libc\\.so\\.([0-9.]+)$")
-        message(FATAL_ERROR "HelloCPackDepends: '${HELLO_LIBC}' is not a C library's soname")
+    if(NOT HELLO_LIBC_SONAME MATCHES "^libc\\.so\\.([0-9.]+)$")
+        message(FATAL_ERROR "HelloCPackDepends: '${HELLO_LIBC_SONAME}' is not a C library's soname")
     endif()
     set(hello_depends "libc${CMAKE_MATCH_1}")
     if(hello_minimum)

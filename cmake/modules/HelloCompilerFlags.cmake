@@ -126,10 +126,11 @@ if(HELLO_SANITIZE)
     check_cxx_compiler_flag("${hello_sanitize_flags}" HELLO_SANITIZERS_WORK)
     unset(CMAKE_REQUIRED_LINK_OPTIONS)
     if(NOT HELLO_SANITIZERS_WORK)
+        string(REGEX MATCH "^[0-9]+" hello_major "${CMAKE_CXX_COMPILER_VERSION}")
         message(FATAL_ERROR
             "HELLO_SANITIZE=ON: ${CMAKE_CXX_COMPILER} cannot build and link with "
             "${hello_sanitize_flags} (on Debian the runtimes come with gcc; for "
-            "clang install libclang-rt-dev of its version).")
+            "clang ${hello_major}, install libclang-rt-${hello_major}-dev).")
     endif()
     target_compile_options(hello_compiler_flags INTERFACE ${hello_sanitize_flags})
     target_link_options(hello_compiler_flags INTERFACE ${hello_sanitize_flags})
