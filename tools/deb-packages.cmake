@@ -27,7 +27,7 @@ set(hello_packages_HELLO_WINDOWS_CXX=clang++-19 clang-19 clang-tools-19)
 # (hello_toolchain_cpack_packages).
 set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 
-# CI's own checks: the reproducible builds (tests/reproducible.sh), the
+# CI's own checks: the reproducible builds (tests/release/reproducible.sh), the
 # start-up benchmark (bench/startup, which times busybox's printf too), the
 # upgrade check's Windows installer driven page by page (an X server of its
 # own, and xdotool that presses the keys), the roots of the other releases

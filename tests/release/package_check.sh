@@ -10,15 +10,16 @@
 # installed on every release by CI's next stage.) CI runs it on the first
 # release that runs the preset.
 #
-#   tests/package_check.sh PRESET
+#   tests/release/package_check.sh PRESET
 
 set -eu
-cd "$(dirname "$0")/.."
-name=$(sed -n '1s/ .*//p' packaging/changelog)
+# shellcheck source=tests/release/lib.sh
+. "$(dirname "$0")/lib.sh"
+cd "$source_tree"
 machine=$(dpkg --print-architecture)
 preset=$1
 # Only this run's packages: a reused tree may hold those of another version.
-rm -f build/"$preset"/"$name"[-_]*
+rm -f build/"$preset"/"$release_name"[-_]*
 cmake=$(sh tests/presets.sh cmake "$preset")
 "${cmake%cmake}cpack" --preset "$preset" >/dev/null
 # no_development_files PACKAGE MEMBER...: fails if a member of the
@@ -29,9 +30,9 @@ no_development_files() {
     found=$(printf '%s\n' "$@" | grep -E '[.](h|cppm|cmake|a|pc|cps)$|[.]so$|/include/') || true
     [ -z "$found" ] || { printf 'CI: %s holds development files:\n%s\n' "$listed" "$found"; exit 1; }
 }
-for package in build/"$preset"/"$name"[-_]*; do
+for package in build/"$preset"/"$release_name"[-_]*; do
     case $package in
-    */"$name"-dev_*.deb | */"$name"-dev-*.zip | */"$name"-devel-*.rpm) development=yes ;;
+    */"$release_name"-dev_*.deb | */"$release_name"-dev-*.zip | */"$release_name"-devel-*.rpm) development=yes ;;
     *) development=no ;;
     esac
     case $package in
@@ -54,23 +55,23 @@ for package in build/"$preset"/"$name"[-_]*; do
         # shellcheck disable=SC2086 # $unknown is one option or none
         lintian --pedantic --display-info --display-experimental --tag-display-limit 0 \
             --fail-on error,warning,info,pedantic,experimental $unknown "$package"
-        sh tests/installed_size.sh "$package"
+        sh tests/release/installed_size.sh "$package"
         # One of this machine's architecture is installed on every
         # release (the next stage); the program of another runs
         # unpacked, under the emulator of its build.
         [ "$architecture" = "$machine" ] || [ $development = yes ] ||
-            sh tests/unpacked_check.sh "$package" "build/$preset" ;;
+            sh tests/release/unpacked_check.sh "$package" "build/$preset" ;;
     *.rpm)
         if [ $development = yes ]; then
             # With the program's package, which a shared build's needs.
-            sh tests/rpm_check.sh "$(echo "$package" | sed "s|/$name-devel-|/$name-|")" "$package"
+            sh tests/release/rpm_check.sh "$(echo "$package" | sed "s|/$release_name-devel-|/$release_name-|")" "$package"
         else
             # shellcheck disable=SC2046 # one word a member
             no_development_files "$package" $(rpm -qpl "$package")
-            sh tests/rpm_check.sh "$package"
+            sh tests/release/rpm_check.sh "$package"
         fi ;;
-    *.exe) sh tests/nsis_check.sh "$package" ;;
-    */"$name"-dev-*.zip)
+    *.exe) sh tests/release/nsis_check.sh "$package" ;;
+    */"$release_name"-dev-*.zip)
         # Each file that the build installs as the development component.
         rm -rf "build/$preset/development"
         "$cmake" --install "build/$preset" --prefix "build/$preset/development" \
@@ -83,8 +84,8 @@ for package in build/"$preset"/"$name"[-_]*; do
         echo "$package: holds the development component, $(wc -l <"build/$preset/development.files") files" ;;
     *.tar.gz | *.zip)
         case $package in
-        *.zip) members=$(unzip -Z1 "$package"); files="bin/hello.exe share/doc/$name/LICENSE" ;;
-        *) members=$(tar -tzf "$package"); files="bin/hello share/doc/${name}[^/]*/copyright" ;;
+        *.zip) members=$(unzip -Z1 "$package"); files="bin/hello.exe share/doc/$release_name/LICENSE" ;;
+        *) members=$(tar -tzf "$package"); files="bin/hello share/doc/${release_name}[^/]*/copyright" ;;
         esac
         # shellcheck disable=SC2086 # one word a member
         no_development_files "$package" $members

@@ -8,7 +8,7 @@
 # byte for byte and shows diffoscope's report of any that differ. Exit status
 # 1 if any differs.
 #
-#   tests/reproducible.sh [WORK-FOLDER|- [PRESET...]]     (-: a temporary one)
+#   tests/release/reproducible.sh [WORK-FOLDER|- [PRESET...]]     (-: a temporary one)
 #
 # WORK-FOLDER defaults to a new temporary folder, the presets to every
 # package preset; each is built, without its tests, and packaged. Needs git,
@@ -16,7 +16,7 @@
 # cross compilers, rpm, nsis), and diffoscope for the reports.
 
 set -eu
-repo=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 own_work=no
 if [ $# -gt 0 ] && [ "$1" != - ]; then
     work=$1

@@ -10,28 +10,19 @@
 # the package lock that another process may hold; what the checks use (man-db,
 # the compilers and build systems) is installed first where it is missing.
 #
-#   tests/install_check.sh PACKAGE.deb...
+#   tests/release/install_check.sh PACKAGE.deb...
 #   (e.g. hello-modules_<v>_amd64.deb hello-modules-dev_<v>_amd64.deb)
 
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-golden=$here/golden/transcript.txt
+# shellcheck source=tests/release/lib.sh
+. "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
+release_work=$work
 trap 'rm -rf "$work"' EXIT
-# apt_get ARGUMENT...: apt-get, its messages shown only if it fails.
-apt_get() {
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -qq -y "$@" \
-        >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }
-}
 
 fail() {
     echo "install check: $*"
     exit 1
-}
-
-# Every file and folder that a package could leave behind.
-snapshot() {
-    find /usr /etc /var/lib/dpkg/info /opt -xdev 2>/dev/null | LC_ALL=C sort >"$1"
 }
 
 packages=
@@ -53,56 +44,51 @@ for deb do
     esac
 done
 if [ $program = yes ] && ! command -v man >/dev/null; then
-    apt_get install --no-install-recommends man-db
+    release_apt install --no-install-recommends man-db
 fi
 if [ $development = yes ]; then
     for tool in c++ cmake make pkg-config meson; do
         command -v $tool >/dev/null ||
-            { apt_get install --no-install-recommends g++ cmake make pkgconf meson; break; }
+            { release_apt install --no-install-recommends g++ cmake make pkgconf meson; break; }
     done
 fi
-snapshot "$work/before"
+release_snapshot "$work/before"
 
 # shellcheck disable=SC2086 # one word a package file
-apt_get install --no-install-recommends $debs
+release_apt install --no-install-recommends $debs
 # Whatever fails from here on, the packages do not stay behind.
 # shellcheck disable=SC2086 # one word a package
-trap 'apt_get purge $packages 2>/dev/null; rm -rf "$work"' EXIT
+trap 'release_apt purge $packages 2>/dev/null; rm -rf "$work"' EXIT
 for package in $packages; do
     [ -f "/usr/share/doc/$package/copyright" ] || fail "$package has no copyright file"
 done
 if [ $program = yes ]; then
     [ "$(command -v hello)" = /usr/bin/hello ] || fail "hello is not /usr/bin/hello"
-    (cd / && env -i PATH=/usr/bin:/bin hello >"$work/out" 2>"$work/err") ||
-        fail "hello exited with status $?"
-    cmp "$golden" "$work/out" || fail "hello's transcript differs"
-    [ ! -s "$work/err" ] || fail "hello wrote to standard error"
+    (cd / && release_transcript "$golden" env -i PATH=/usr/bin:/bin hello) ||
+        fail "hello does not write its transcript (above)"
     [ "$(man -w hello)" = /usr/share/man/man1/hello.1.gz ] || fail "man finds no hello(1)"
-    env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings hello \
-        >"$work/man" 2>"$work/manerr"
-    grep -q '^NAME' "$work/man" || fail "hello(1) does not render"
-    [ ! -s "$work/manerr" ] || fail "hello(1) renders with warnings: $(cat "$work/manerr")"
+    release_manual /usr/share/man/man1/hello.1.gz || fail "hello(1) does not render cleanly (above)"
     echo "install check: hello runs from PATH, with its manual page"
 fi
 if [ $development = yes ]; then
-    sh "$here/consumer_build.sh" cmake /usr "$work/consumer" "$golden" "Unix Makefiles" consumer -- ||
+    sh "$tests_dir/consumer_build.sh" cmake /usr "$work/consumer" "$golden" "Unix Makefiles" consumer -- ||
         fail "the CMake project does not build against the development files"
-    sh "$here/pkg_config_build.sh" cmake /usr "$work/pkg-config" "$golden" c++ ||
+    sh "$tests_dir/pkg_config_build.sh" cmake /usr "$work/pkg-config" "$golden" c++ ||
         fail "the pkg-config projects do not build against the development files"
     echo "install check: other projects build against the development files with $(cmake --version | head -n 1), $(c++ --version | head -n 1), meson $(meson --version)"
 fi
 
 # shellcheck disable=SC2086 # one word a package
-apt_get remove $packages
-snapshot "$work/removed"
+release_apt remove $packages
+release_snapshot "$work/removed"
 # A package with no configuration files is gone once removed; apt-get knows
 # no such package then, so only a known one is purged.
 for package in $packages; do
     if dpkg-query -W "$package" >/dev/null 2>&1; then
-        apt_get purge "$package" || fail "apt-get purge $package failed"
+        release_apt purge "$package" || fail "apt-get purge $package failed"
     fi
 done
-snapshot "$work/purged"
+release_snapshot "$work/purged"
 trap 'rm -rf "$work"' EXIT
 for package in $packages; do
     dpkg-query -W "$package" >/dev/null 2>&1 && fail "dpkg still knows $package"

@@ -2,11 +2,11 @@
 # Checks that a .deb's Installed-Size is the one that dpkg-gencontrol
 # computes for the package's tree, as Debian's own packages get it.
 #
-#   tests/installed_size.sh PACKAGE.deb
+#   tests/release/installed_size.sh PACKAGE.deb
 
 set -eu
 deb=$1
-changelog=$(cd "$(dirname "$0")/.." && pwd)/packaging/changelog
+changelog=$(cd "$(dirname "$0")/../.." && pwd)/packaging/changelog
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 package=$(dpkg-deb -f "$deb" Package)

@@ -3,17 +3,18 @@
 # its own: installed together on the first release given, then, for each
 # further one, still there after the system's upgrade to it, then purged.
 # After the install and each upgrade, hello runs there
-# (tests/piuparts/post_*_hello). The .debs are offered in a repository of
+# (tests/release/piuparts/post_*_hello). The .debs are offered in a repository of
 # their own, so that piuparts installs them on the first release before the
 # upgrade. Run as root.
 #
-#   tests/piuparts.sh PACKAGE.deb... RELEASE...     (e.g. bookworm trixie)
+#   tests/release/piuparts.sh PACKAGE.deb... RELEASE...     (e.g. bookworm trixie)
 #
 # Releases are codenames or names of tools/releases.cmake; one whose
 # Release file is past its Valid-Until date is fetched all the same.
 
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/release/lib.sh
+. "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/repo"
@@ -25,16 +26,16 @@ while [ $# -gt 0 ]; do
     cp "$deb" "$work/repo/"
     shift
 done
-[ -n "$debs" ] || { echo "usage: tests/piuparts.sh PACKAGE.deb... RELEASE..."; exit 2; }
-cp -L "$here"/piuparts/post_* "$work/"
-cp "$here/golden/transcript.txt" "$work/post_transcript.golden"
+[ -n "$debs" ] || { echo "usage: tests/release/piuparts.sh PACKAGE.deb... RELEASE..."; exit 2; }
+cp -L "$release_dir"/piuparts/post_* "$work/"
+cp "$golden" "$work/post_transcript.golden"
 (cd "$work/repo" && dpkg-scanpackages --multiversion . >Packages 2>/dev/null)
 # piuparts's options for each release: its codename (piuparts takes
 # "testing" for the testing of its own release's day), and whether apt
 # checks its Valid-Until.
 options=
 for release in "$@"; do
-    line=$(cmake -D RELEASE="$release" -D RELEASES=ON -P "$here/../tools/matrix.cmake")
+    line=$(cmake -D RELEASE="$release" -D RELEASES=ON -P "$source_tree/tools/matrix.cmake")
     options="$options -d $(echo "$line" | cut -d ' ' -f 1)"
     [ "$(echo "$line" | cut -d ' ' -f 4)" = yes ] || options="$options --no-check-valid-until"
 done

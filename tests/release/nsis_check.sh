@@ -6,11 +6,12 @@
 # Add/Remove would, and checks that the prefix holds the same files, registry
 # keys and PATH as before, and that Wine wrote nothing to its home.
 #
-#   tests/nsis_check.sh INSTALLER.exe    (hello-modules-<version>-win32.exe or -win64.exe)
+#   tests/release/nsis_check.sh INSTALLER.exe    (hello-modules-<version>-win32.exe or -win64.exe)
 
 set -eu
 installer=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-golden=$(cd "$(dirname "$0")" && pwd)/golden/transcript.txt
+# shellcheck source=tests/release/lib.sh
+. "$(dirname "$0")/lib.sh"
 package=$(basename "$installer" | sed 's/-[0-9].*//')
 case $installer in
 *-win64.exe) arch=win64 ;;
@@ -20,28 +21,23 @@ work=$(dirname "$installer")/nsis-check
 rm -rf "$work"
 mkdir -p "$work/home"
 prefix=$work/prefix
+release_work=$work wine_home=$work/home wine_prefix=$prefix wine_arch=$arch wine_display=
+export wine_home wine_prefix wine_arch wine_display
 
 fail() {
     printf 'NSIS check: %s\n' "$*"
     exit 1
 }
 
-# wine_run COMMAND...: runs COMMAND in the prefix, silent, Wine's menu
-# builder off (it would write desktop entries into the home), without Mono
-# or Gecko, which a console program does not need.
-wine_run() {
-    env -i PATH="$PATH" HOME="$work/home" WINEPREFIX="$prefix" WINEARCH=$arch WINEDEBUG=-all \
-        WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' "$@"
-}
 # reg_key KEY: whether HKLM\KEY is there, in the 32-bit view of the registry
 # that the installer (a 32-bit program) writes. reg_value KEY [NAME]: its
 # value NAME, or its default value.
 reg_key() {
-    wine_run wine reg query "HKLM\\$1" /reg:32 >/dev/null 2>&1
+    release_wine wine reg query "HKLM\\$1" /reg:32 >/dev/null 2>&1
 }
 reg_value() {
     if [ $# = 2 ]; then set -- "$1" /v "$2"; else set -- "$1" /ve; fi
-    wine_run wine reg query "HKLM\\$1" "$2" ${3+"$3"} /reg:32 >"$work/reg" 2>/dev/null || return 1
+    release_wine wine reg query "HKLM\\$1" "$2" ${3+"$3"} /reg:32 >"$work/reg" 2>/dev/null || return 1
     tr -d '\r' <"$work/reg" | sed -n 's/^    [^ ].*    REG_[A-Z_]*    //p'
 }
 uninstall_key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$package"
@@ -55,13 +51,13 @@ snapshot() {
         LC_ALL=C sort) >"$1"
 }
 
-{ wine_run wine wineboot --init && wine_run wineserver -w; } >"$work/wineboot.log" 2>&1 ||
+{ release_wine wine wineboot --init && release_wine wineserver -w; } >"$work/wineboot.log" 2>&1 ||
     fail "cannot create the Wine prefix:$(echo; cat "$work/wineboot.log")"
 path_before=$(reg_value "$path_key" PATH)
 snapshot "$work/before"
 
-wine_run wine "$installer" /S || fail "the silent install exited with status $?"
-wine_run wineserver -w
+release_wine wine "$installer" /S || fail "the silent install exited with status $?"
+release_wine wineserver -w
 reg_key "$uninstall_key" || fail "no Add/Remove entry"
 folder=$(reg_value "$vendor_key\\$package") || fail "no key $vendor_key\\$package"
 [ -d "$start_menu/$(reg_value "$uninstall_key" StartMenu)" ] || fail "no Start Menu folder"
@@ -71,19 +67,17 @@ for how in path PATH; do
     path) set -- wine "$folder\\bin\\hello.exe" ;;
     PATH) set -- wine cmd /c hello ;;
     esac
-    (cd "$work" && wine_run "$@" >"$work/out" 2>"$work/err") ||
-        fail "hello (from $how) exited with status $?"
-    cmp "$work/golden" "$work/out" || fail "hello's transcript (from $how) differs"
-    [ ! -s "$work/err" ] || fail "hello (from $how) wrote to standard error: $(cat "$work/err")"
+    (cd "$work" && release_transcript "$work/golden" release_wine "$@") ||
+        fail "hello, run from $how, does not write its transcript (above)"
 done
 
 uninstaller=$(reg_value "$uninstall_key" UninstallString | sed 's/^"\(.*\)"$/\1/')
-wine_run wine "$uninstaller" /S || fail "the silent uninstall exited with status $?"
-wine_run wineserver -w
+release_wine wine "$uninstaller" /S || fail "the silent uninstall exited with status $?"
+release_wine wineserver -w
 reg_key "$uninstall_key" && fail "the Add/Remove entry is left"
 reg_key "$vendor_key" && fail "the key $vendor_key is left"
 [ "$(reg_value "$path_key" PATH)" = "$path_before" ] || fail "PATH differs"
-wine_run wineserver -w
+release_wine wineserver -w
 snapshot "$work/after"
 diff "$work/before" "$work/after" >"$work/diff" ||
     fail "files differ after the uninstall:$(echo; cat "$work/diff")"

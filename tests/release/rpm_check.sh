@@ -8,18 +8,18 @@
 # verifies each, erases them and checks that the root holds what it held
 # before.
 #
-#   tests/rpm_check.sh PACKAGE.rpm...
+#   tests/release/rpm_check.sh PACKAGE.rpm...
 #   (e.g. hello-modules-<v>.rpm hello-modules-devel-<v>.rpm)
 
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-golden=$here/golden/transcript.txt
+# shellcheck source=tests/release/lib.sh
+. "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 root=$work/root
-rpm_work=$work
-# shellcheck source=tests/rpm_root.sh
-. "$here/rpm_root.sh"
+rpm_work=$work release_work=$work
+# shellcheck source=tests/release/rpm_root.sh
+. "$release_dir/rpm_root.sh"
 # rpm and rpmlint keep a database and a dictionary in the home: a scratch one.
 export HOME="$work/home"
 mkdir "$HOME"
@@ -40,7 +40,7 @@ for rpm do
     *-devel) ;;
     *) rpm -qp --conflicts "$rpm" | grep -qx 'hello' || fail "$package does not conflict with hello" ;;
     esac
-    rpmlint -c "$here/../packaging/rpmlint.toml" "$rpm" >"$work/lint" 2>&1 ||
+    rpmlint -c "$source_tree/packaging/rpmlint.toml" "$rpm" >"$work/lint" 2>&1 ||
         fail "rpmlint:$(echo; cat "$work/lint")"
     grep -q ' 0 errors, 0 warnings, ' "$work/lint" || fail "rpmlint:$(echo; cat "$work/lint")"
 done
@@ -50,8 +50,7 @@ done
 # folders in it, which RPM systems lack); the others are the system's, made
 # in the root first.
 rpm_root_folders "$@"
-name=$(rpm -qp --qf '%{NAME}' "$1" | sed 's/-devel$//')
-if grep -v -E -e "/$name(-dev)?\$" \
+if grep -v -E -e "/$release_name(-dev)?\$" \
     -e '^/usr/lib/[^/]*-linux-gnu[^/]*(/(cmake|cps|pkgconfig))?$' "$work/owned-folders"; then
     fail "owns a folder of the system's (above)"
 fi
@@ -68,21 +67,16 @@ for package in $packages; do
         done
 done
 if [ -x "$root/usr/bin/hello" ]; then
-    (cd / && env -i PATH=/usr/bin:/bin "$root/usr/bin/hello" >"$work/out" 2>"$work/err") ||
-        fail "hello exited with status $?"
-    cmp "$golden" "$work/out" || fail "hello's transcript differs"
-    [ ! -s "$work/err" ] || fail "hello wrote to standard error"
-    env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l \
-        "$root/usr/share/man/man1/hello.1.gz" >"$work/man" 2>"$work/manerr"
-    grep -q '^NAME' "$work/man" || fail "hello(1) does not render"
-    [ ! -s "$work/manerr" ] || fail "hello(1) renders with warnings: $(cat "$work/manerr")"
+    (cd / && release_transcript "$golden" env -i PATH=/usr/bin:/bin "$root/usr/bin/hello") ||
+        fail "hello does not write its transcript (above)"
+    release_manual "$root/usr/share/man/man1/hello.1.gz" || fail "hello(1) does not render cleanly (above)"
     echo "rpm check: hello runs from the root, with its manual page"
 fi
 case $packages in
 *-devel*)
-    sh "$here/consumer_build.sh" cmake "$root/usr" "$work/consumer" "$golden" "Unix Makefiles" \
+    sh "$tests_dir/consumer_build.sh" cmake "$root/usr" "$work/consumer" "$golden" "Unix Makefiles" \
         consumer -- || fail "the CMake project does not build against the development files"
-    sh "$here/pkg_config_build.sh" cmake "$root/usr" "$work/pkg-config" "$golden" c++ ||
+    sh "$tests_dir/pkg_config_build.sh" cmake "$root/usr" "$work/pkg-config" "$golden" c++ ||
         fail "the pkg-config projects do not build against the development files"
     echo "rpm check: other projects build against the development files in the root" ;;
 esac

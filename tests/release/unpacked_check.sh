@@ -3,16 +3,17 @@
 # hello, unpacked, run under the emulator of the build that made it
 # (emulator.sh in the build folder), writes the transcript byte for byte.
 #
-#   tests/unpacked_check.sh PACKAGE.deb BUILD-DIR
+#   tests/release/unpacked_check.sh PACKAGE.deb BUILD-DIR
 
 set -u
 deb=$1
 build=$2
-here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/release/lib.sh
+. "$(dirname "$0")/lib.sh"
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work/root" || exit 1
-if ! sh "$here/run_case.sh" plain "$here/golden/transcript.txt" \
+if ! sh "$tests_dir/run_case.sh" plain "$golden" \
     sh "$build/emulator.sh" "$work/root/usr/bin/hello"; then
     echo "unpacked check: $deb: its hello does not write the transcript"
     exit 1

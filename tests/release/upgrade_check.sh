@@ -15,19 +15,18 @@
 # Wherever hello runs, its output is compared with tests/golden/transcript.txt
 # byte for byte (CR LF on Windows).
 #
-#   tests/upgrade_check.sh [PRESET...]   (default: the presets below)
+#   tests/release/upgrade_check.sh [PRESET...]   (default: the presets below)
 #
-# (tools/in-release runs "tests/upgrade_check.sh --deb-steps" in that root:
-# the .deb steps alone, on packages built already.)
+# (tools/in-release runs "tests/release/upgrade_check.sh --deb-steps" in that
+# root: the .deb steps alone, on packages built already.)
 
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
-source_tree=$(dirname "$here")
+# shellcheck source=tests/release/lib.sh
+. "$(dirname "$0")/lib.sh"
 # shellcheck source=tools/jobs.sh
 . "$source_tree/tools/jobs.sh"
-# shellcheck source=tests/rpm_root.sh
-. "$here/rpm_root.sh"
-golden=$here/golden/transcript.txt
+# shellcheck source=tests/release/rpm_root.sh
+. "$release_dir/rpm_root.sh"
 work=$source_tree/build/upgrade
 # Which preset makes which kind of package.
 presets=${*:-default linux-musl shared windows-x86 windows-x64}
@@ -66,7 +65,7 @@ tree() {
 # build/upgrade/VERSION/src/build/PRESET.
 build() {
     log=$work/logs/$1-$2.log
-    (cd "$work/$1/src" && rm -f "build/$2"/hello-modules[-_]* &&
+    (cd "$work/$1/src" && rm -f "build/$2/$release_name"[-_]* &&
         cmake --preset "$2" && cmake --build --preset "$2" && cpack --preset "$2") \
         >"$log" 2>&1 || { cat "$log"; fail "cannot build $1 packages of $2 (above)"; }
 }
@@ -80,13 +79,11 @@ package() {
 }
 
 # check_run GOLDEN LABEL COMMAND...: COMMAND writes GOLDEN, byte for byte,
-# and nothing on standard error.
+# and nothing on standard error (release_transcript).
 check_run() {
     expected=$1 label=$2
     shift 2
-    "$@" >"$tmp/out" 2>"$tmp/err" || fail "$label: hello exited with status $?"
-    cmp "$expected" "$tmp/out" || fail "$label: hello's transcript differs"
-    [ ! -s "$tmp/err" ] || fail "$label: hello wrote to standard error: $(cat "$tmp/err")"
+    release_transcript "$expected" "$@" || fail "$label: hello does not write its transcript (above)"
 }
 # check_files BEFORE NOW OWNED LABEL: NOW holds what BEFORE held, and what
 # it holds more is in OWNED (the installed package's files).
@@ -98,27 +95,21 @@ check_files() {
     [ ! -s "$tmp/extra" ] || fail "$4: files of no installed package:$(echo; cat "$tmp/extra")"
 }
 
-# .deb: each row a step through apt-get, then what must be installed.
-#   step       package               version
+# .deb: each row a step through apt-get, then what must be installed (NAME
+# the packages' name).
+#   step       package      version
 deb_steps='
-install    hello-modules         old
-upgrade    hello-modules         new
-reinstall  hello-modules         new
-downgrade  hello-modules         old
-switch     hello-modules-static  new
-downgrade  hello-modules-static  old
-upgrade    hello-modules-static  new
-switch     hello-modules         new
-purge      hello-modules         all'
+install    NAME         old
+upgrade    NAME         new
+reinstall  NAME         new
+downgrade  NAME         old
+switch     NAME-static  new
+downgrade  NAME-static  old
+upgrade    NAME-static  new
+switch     NAME         new
+purge      NAME         all'
 deb_preset() {
-    case $1 in hello-modules) echo default ;; hello-modules-static) echo linux-musl ;; esac
-}
-deb_apt() {
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -qq -y "$@" \
-        >"$tmp/apt.log" 2>&1 || { cat "$tmp/apt.log"; return 1; }
-}
-deb_snapshot() {
-    find /usr /etc /var/lib/dpkg/info /opt -xdev 2>/dev/null | LC_ALL=C sort >"$1"
+    case $1 in "$release_name") echo default ;; "$release_name-static") echo linux-musl ;; esac
 }
 deb_status() {
     dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null || true
@@ -130,20 +121,20 @@ deb_absent() {
 # Runs in a scratch root (tools/in-release --scratch), nowhere else.
 deb_check() {
     [ -n "${HELLO_IN_RELEASE:-}" ] || fail "the .deb steps run in a root of their own"
-    for package in hello-modules hello-modules-static; do
-        deb_absent $package || fail "$package is on the system already"
+    for package in "$release_name" "$release_name-static"; do
+        deb_absent "$package" || fail "$package is on the system already"
     done
-    deb_snapshot "$tmp/deb.before"
-    trap 'deb_apt purge hello-modules hello-modules-static 2>/dev/null' EXIT
-    echo "$deb_steps" | while read -r step package version; do
+    release_snapshot "$tmp/deb.before"
+    trap 'release_apt purge "$release_name" "$release_name-static" 2>/dev/null' EXIT
+    echo "$deb_steps" | sed "s/NAME/$release_name/" | while read -r step package version; do
         [ -n "$step" ] || continue
         label=".deb: $step $package $version"
         if [ "$step" = purge ]; then
-            deb_apt purge "$package" || fail "$label: apt-get failed"
-            for other in hello-modules hello-modules-static; do
-                deb_absent $other || fail "$label: $other is left ($(deb_status $other))"
+            release_apt purge "$package" || fail "$label: apt-get failed"
+            for other in "$release_name" "$release_name-static"; do
+                deb_absent "$other" || fail "$label: $other is left ($(deb_status "$other"))"
             done
-            deb_snapshot "$tmp/deb.now"
+            release_snapshot "$tmp/deb.now"
             diff "$tmp/deb.before" "$tmp/deb.now" >"$tmp/diff" ||
                 fail "$label: files differ:$(echo; cat "$tmp/diff")"
             echo "upgrade check: $label: nothing left"
@@ -155,19 +146,19 @@ deb_check() {
         downgrade) set -- --allow-downgrades ;;
         *) set -- ;;
         esac
-        deb_apt install --no-install-recommends "$@" "$deb" || fail "$label: apt-get failed"
+        release_apt install --no-install-recommends "$@" "$deb" || fail "$label: apt-get failed"
         [ "$(dpkg-query -W -f '${Version}' "$package")" = "$(dpkg-deb -f "$deb" Version)" ] ||
             fail "$label: not that version installed"
-        for other in hello-modules hello-modules-static; do
-            [ "$other" = "$package" ] || deb_absent $other ||
-                fail "$label: $other is left ($(deb_status $other))"
+        for other in "$release_name" "$release_name-static"; do
+            [ "$other" = "$package" ] || deb_absent "$other" ||
+                fail "$label: $other is left ($(deb_status "$other"))"
         done
         if ! dpkg -V "$package" >"$tmp/verify" || [ -s "$tmp/verify" ]; then
             fail "$label: dpkg -V:$(echo; cat "$tmp/verify")"
         fi
         [ "$(command -v hello)" = /usr/bin/hello ] || fail "$label: hello is not /usr/bin/hello"
         check_run "$golden" "$label" env -i PATH=/usr/bin:/bin hello
-        deb_snapshot "$tmp/deb.now"
+        release_snapshot "$tmp/deb.now"
         { dpkg -L "$package"; ls /var/lib/dpkg/info/"$package".*; } >"$tmp/owned"
         check_files "$tmp/deb.before" "$tmp/deb.now" "$tmp/owned" "$label"
         echo "upgrade check: $label: $(dpkg-query -W "$package"), runs, verifies, nothing else left"
@@ -193,8 +184,8 @@ rpm_check() {
     # This job's own: rpm keeps a database in the home.
     export HOME="$scratch/home"
     # Each version's program and development files, which go together.
-    old="$(package old "$preset" 'hello-modules-[0-9]*.rpm') $(package old "$preset" 'hello-modules-devel-*.rpm')"
-    new="$(package new "$preset" 'hello-modules-[0-9]*.rpm') $(package new "$preset" 'hello-modules-devel-*.rpm')"
+    old="$(package old "$preset" "$release_name-[0-9]*.rpm") $(package old "$preset" "$release_name-devel-*.rpm")"
+    new="$(package new "$preset" "$release_name-[0-9]*.rpm") $(package new "$preset" "$release_name-devel-*.rpm")"
     # shellcheck disable=SC2086 # one word a package
     names=$(rpm -qp --qf '%{NAME} ' $new)
     # The folders that neither version owns are the system's: made first.
@@ -227,7 +218,7 @@ rpm_check() {
         # shellcheck disable=SC2086 # one word a package
         rpm_root -V --nodeps $names || fail "$label: rpm -V: installed files differ"
         check_run "$golden" "$label" env -i PATH=/usr/bin:/bin "$root/usr/bin/hello"
-        [ "$(sed -n 's/^Version: //p' "$root"/usr/lib/*/pkgconfig/hello-modules.pc)" = \
+        [ "$(sed -n 's/^Version: //p' "$root"/usr/lib/*/pkgconfig/"$release_name".pc)" = \
             "$(rpm -qp --qf '%{VERSION}' "${rpms%% *}")" ] || fail "$label: the .pc file is not of that version"
         rpm_snapshot "$scratch/now"
         # shellcheck disable=SC2086 # one word a package
@@ -249,18 +240,20 @@ pages-shortcuts     pages
 pages-no-shortcuts  pages'
 nsis_check() {
     preset=$1 scratch=$work/nsis-$1
-    old=$(package old "$preset" 'hello-modules-*.exe')
-    new=$(package new "$preset" 'hello-modules-*.exe')
+    old=$(package old "$preset" "$release_name-*.exe")
+    new=$(package new "$preset" "$release_name-*.exe")
     case $new in *-win64.exe) arch=win64 ;; *) arch=win32 ;; esac
-    version=$(basename "$new" | sed 's/^hello-modules-\(.*\)-win[0-9]*\.exe$/\1/')
+    version=$(basename "$new" | sed "s/^$release_name-\(.*\)-win[0-9]*\.exe$/\1/")
     rm -rf "$scratch"
     mkdir -p "$scratch/home"
     prefix=$scratch/prefix
-    display=
-    quiet "$scratch/wineboot.log" wine_run wine wineboot --init || fail "cannot create a Wine prefix"
-    wine_run wineserver -w
+    # release_wine's prefix, of this check's own.
+    wine_home=$scratch/home wine_prefix=$prefix wine_arch=$arch wine_display=
+    export wine_home wine_prefix wine_arch wine_display
+    quiet "$scratch/wineboot.log" release_wine wine wineboot --init || fail "cannot create a Wine prefix"
+    release_wine wineserver -w
     # A failed case may leave an installer waiting on a page.
-    trap 'wine_run wineserver -k 2>/dev/null; [ -z "${xvfb:-}" ] || kill "$xvfb"' EXIT
+    trap 'release_wine wineserver -k 2>/dev/null; [ -z "${xvfb:-}" ] || kill "$xvfb"' EXIT
     nsis_display
     awk '{ printf "%s\r\n", $0 }' "$golden" >"$scratch/golden"
     nsis_paths >"$scratch/path.before"
@@ -273,41 +266,41 @@ nsis_check() {
                 nsis_pages "$installer" "$case" "$label"
             else
                 # shellcheck disable=SC2086 # $options is a list of options
-                wine_run wine "$installer" $options || fail "$label: $installer exited with status $?"
+                release_wine wine "$installer" $options || fail "$label: $installer exited with status $?"
             fi
-            wine_run wineserver -w
+            release_wine wineserver -w
         done
-        entries=$(reg_query "HKLM\\$uninstall" | grep -c -i "\\\\hello-modules") || true
+        entries=$(reg_query "HKLM\\$uninstall" | grep -c -i "\\\\$release_name") || true
         [ "$entries" = 1 ] || fail "$label: $entries Add/Remove entries"
-        shown=$(reg_value "HKLM\\$uninstall\\hello-modules" DisplayVersion)
+        shown=$(reg_value "HKLM\\$uninstall\\$release_name" DisplayVersion)
         [ "$shown" = "$version" ] || fail "$label: Add/Remove shows version $shown"
-        folder=$(reg_value 'HKLM\Software\hello-modules\hello-modules' '') ||
+        folder=$(reg_value "HKLM\\Software\\$release_name\\$release_name" '') ||
             fail "$label: no install folder in the registry"
         on_path=$(nsis_paths | tr ';' '\n' | grep -c -i -x -F "$folder\\bin") || true
         [ "$on_path" = 1 ] || fail "$label: $folder\\bin is on PATH $on_path times"
-        menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/hello-modules"
+        menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$release_name"
         case $case in
         *no-shortcuts) [ ! -e "$menu" ] || fail "$label: a Start Menu folder" ;;
         *) [ -d "$menu" ] || fail "$label: no Start Menu folder" ;;
         esac
         (cd "$scratch" && check_run "$scratch/golden" "$label, by its path" \
-            wine_run wine "$folder\\bin\\hello.exe")
+            release_wine wine "$folder\\bin\\hello.exe")
         (cd "$scratch" && check_run "$scratch/golden" "$label, from a console" \
-            wine_run wine cmd /c hello)
-        uninstaller=$(reg_value "HKLM\\$uninstall\\hello-modules" UninstallString | tr -d '"')
-        wine_run wine "$uninstaller" /S || fail "$label: the uninstaller exited with status $?"
-        wine_run wineserver -w
-        ! reg_query "HKLM\\$uninstall\\hello-modules" >/dev/null 2>&1 || fail "$label: the Add/Remove entry is left"
-        ! reg_query 'HKLM\Software\hello-modules' >/dev/null 2>&1 || fail "$label: the vendor's key is left"
+            release_wine wine cmd /c hello)
+        uninstaller=$(reg_value "HKLM\\$uninstall\\$release_name" UninstallString | tr -d '"')
+        release_wine wine "$uninstaller" /S || fail "$label: the uninstaller exited with status $?"
+        release_wine wineserver -w
+        ! reg_query "HKLM\\$uninstall\\$release_name" >/dev/null 2>&1 || fail "$label: the Add/Remove entry is left"
+        ! reg_query "HKLM\\Software\\$release_name" >/dev/null 2>&1 || fail "$label: the vendor's key is left"
         nsis_paths | diff "$scratch/path.before" - >"$tmp/diff" ||
             fail "$label: PATH differs after the uninstall:$(echo; cat "$tmp/diff")"
         nsis_snapshot "$scratch/now"
         diff "$scratch/before" "$scratch/now" >"$tmp/diff" ||
             fail "$label: files differ after the uninstall:$(echo; cat "$tmp/diff")"
-        ! grep -i -F hello-modules "$prefix"/*.reg || fail "$label: the registry still names hello-modules (above)"
+        ! grep -i -F "$release_name" "$prefix"/*.reg || fail "$label: the registry still names $release_name (above)"
         echo "upgrade check: $label: one Add/Remove entry of $version, bin on PATH once, hello runs from a console; the uninstaller leaves nothing"
     done
-    wine_run wineserver -w
+    release_wine wineserver -w
     trap - EXIT
     kill "$xvfb"
     [ -z "$(find "$scratch/home" -mindepth 1)" ] || fail "Wine wrote to its home"
@@ -327,7 +320,7 @@ nsis_display() {
     xdisplay=:$(cat "$scratch/display")
     compiler=$(sed -n 's/^HELLO_MINGW_CXX:FILEPATH=//p' "$work/new/src/build/$preset/CMakeCache.txt")
     quiet "$scratch/wine_window.log" "$compiler" -O2 -static -o "$scratch/wine_window.exe" \
-        "$here/wine_window.cpp" || fail "cannot build tests/wine_window.cpp"
+        "$release_dir/wine_window.cpp" || fail "cannot build tests/release/wine_window.cpp"
 }
 # poll SECONDS COMMAND...: until COMMAND succeeds, at most SECONDS.
 poll() {
@@ -345,12 +338,12 @@ poll() {
 # rest of the check runs with no display, as the silent cases do.
 nsis_pages() {
     page_label=$3
-    installed=$(reg_value "HKLM\\$uninstall\\hello-modules" UninstallString) || true
-    display=$xdisplay
-    wine_run wine "$1" >"$scratch/installer.log" 2>&1 &
+    installed=$(reg_value "HKLM\\$uninstall\\$release_name" UninstallString) || true
+    wine_display=$xdisplay
+    release_wine wine "$1" >"$scratch/installer.log" 2>&1 &
     installer_pid=$!
     [ -z "$installed" ] || nsis_press 'is already installed' Return
-    nsis_press 'Welcome to hello-modules Setup' Return
+    nsis_press "Welcome to $release_name Setup" Return
     nsis_press 'License Agreement' Return
     nsis_press 'Install Options' Return
     nsis_press 'Choose Install Location' Return
@@ -358,10 +351,10 @@ nsis_pages() {
     *no-shortcuts) nsis_press 'Choose Start Menu Folder' Tab Tab space Return ;;
     *) nsis_press 'Choose Start Menu Folder' Return ;;
     esac
-    nsis_press 'Completing hello-modules Setup' Return
+    nsis_press "Completing $release_name Setup" Return
     poll "$nsis_timeout" nsis_ended || fail "$page_label: $1 did not end after its last page"
     wait "$installer_pid" || fail "$page_label: $1 exited with status $?"
-    display=
+    wine_display=
 }
 nsis_ended() {
     ! kill -0 "$installer_pid" 2>/dev/null
@@ -371,10 +364,10 @@ nsis_ended() {
 nsis_press() {
     text=$1
     shift
-    wine_run wine "$scratch/wine_window.exe" "$text" "$nsis_timeout" >"$scratch/shown" ||
+    release_wine wine "$scratch/wine_window.exe" "$text" "$nsis_timeout" >"$scratch/shown" ||
         fail "$page_label: no window shows \"$text\"; shown:$(echo; tr -d '\r' <"$scratch/shown")$(nsis_state)"
     poll "$nsis_timeout" nsis_window || fail "$page_label: no X window for \"$text\""
-    if ! DISPLAY=$display xdotool windowfocus "$window" || ! DISPLAY=$display xdotool key "$@"; then
+    if ! DISPLAY=$wine_display xdotool windowfocus "$window" || ! DISPLAY=$wine_display xdotool key "$@"; then
         fail "$page_label: cannot press $* on \"$text\""
     fi
 }
@@ -390,25 +383,19 @@ nsis_state() {
     tail -n 20 "$scratch/xvfb.log"
 }
 nsis_window() {
-    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^hello-modules Setup' | head -n 1)
+    window=$(DISPLAY=$wine_display xdotool search --onlyvisible --name "^$release_name Setup" | head -n 1)
     [ -n "$window" ]
 }
 uninstall='Software\Microsoft\Windows\CurrentVersion\Uninstall'
-# wine_run COMMAND...: in the prefix, silent, without Wine's menu builder
-# (it would write into the home), Mono or Gecko.
-wine_run() {
-    env -i PATH="$PATH" HOME="$scratch/home" WINEPREFIX="$prefix" WINEARCH="$arch" WINEDEBUG=-all \
-        WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' ${display:+"DISPLAY=$display"} "$@"
-}
 # reg_query KEY: the key, in the 32-bit view that the installer writes.
 # reg_value KEY NAME: its value NAME ('' for the default value).
 reg_query() {
-    wine_run wine reg query "$1" /reg:32 >"$scratch/reg" 2>/dev/null || return 1
+    release_wine wine reg query "$1" /reg:32 >"$scratch/reg" 2>/dev/null || return 1
     tr -d '\r' <"$scratch/reg"
 }
 reg_value() {
     if [ -z "$2" ]; then set -- "$1" /ve; else set -- "$1" /v "$2"; fi
-    wine_run wine reg query "$1" "$2" ${3+"$3"} /reg:32 2>/dev/null | tr -d '\r' |
+    release_wine wine reg query "$1" "$2" ${3+"$3"} /reg:32 2>/dev/null | tr -d '\r' |
         sed -n 's/^    [^ ].*    REG_[A-Z_]*    //p' | grep .
 }
 # The system's and the user's PATH, one line each ("-" where unset).
@@ -426,6 +413,7 @@ nsis_snapshot() {
 
 if [ "${1:-}" = --deb-steps ]; then
     tmp=$work/tmp/deb:root
+    release_work=$tmp
     rm -rf "$tmp"
     mkdir -p "$tmp"
     deb_check
@@ -450,6 +438,7 @@ run_jobs "upgrade check: builds" "$work/logs/jobs" build_job $builds >"$work/log
 # their own.
 check_job() {
     tmp=$work/tmp/$1
+    release_work=$tmp
     rm -rf "$tmp"
     mkdir -p "$tmp"
     case ${1%%:*} in
@@ -463,16 +452,16 @@ check_job() {
     deb)
         codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
         "$source_tree/tools/in-release" --scratch --same-build "$codename" \
-            sh "$here/upgrade_check.sh" --deb-steps ;;
+            sh "$release_dir/upgrade_check.sh" --deb-steps ;;
     esac
 }
 checks=
 for preset in $presets; do
-    for kind in "$work/new/src/build/$preset"/hello-modules*; do
+    for kind in "$work/new/src/build/$preset/$release_name"*; do
         case $kind in
-        */hello-modules-[0-9]*.rpm) checks="$checks rpm:$preset" ;;
+        */"$release_name"-[0-9]*.rpm) checks="$checks rpm:$preset" ;;
         *.exe) checks="$checks nsis:$preset" ;;
-        */hello-modules_*.deb) if [ "$preset" = default ]; then checks="$checks deb:$preset"; fi ;;
+        */"$release_name"_*.deb) if [ "$preset" = default ]; then checks="$checks deb:$preset"; fi ;;
         esac
     done
 done
