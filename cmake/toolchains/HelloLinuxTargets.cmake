@@ -8,32 +8,35 @@
 # ("-" where Debian 12 has none), and what the ELF header of its programs
 # says (readelf -h): class, byte order, machine (a dot for a space) and a
 # word of the flags that shows the ABI, or "-". The processor is the triple's
-# first part, as Debian's DEB_HOST_GNU_CPU names it.
+# first part, as Debian's DEB_HOST_GNU_CPU names it. After the bar: the
+# presets' name, linux-<preset> (and linux-musl-<preset> where there is a
+# musl), and the processor in words, which their descriptions give;
+# cmake/scripts/HelloLinuxPresets.cmake writes them into CMakePresets.json.
 set(hello_linux_targets
-    # triple                     qemu     Debian     libc        musl                   class byte order machine     ABI flag
-    "i686-linux-gnu               i386     i386       libc.so.6   i386-linux-musl        ELF32 little     Intel.80386 -"
-    "arm-linux-gnueabihf          arm      armhf      libc.so.6   arm-linux-musleabihf   ELF32 little     ARM         hard-float"
-    "arm-linux-gnueabi            arm      armel      libc.so.6   arm-linux-musleabi     ELF32 little     ARM         soft-float"
-    "aarch64-linux-gnu            aarch64  arm64      libc.so.6   aarch64-linux-musl     ELF64 little     AArch64     -"
-    "mips64el-linux-gnuabi64      mips64el mips64el   libc.so.6   mips64el-linux-musl    ELF64 little     MIPS.R3000  mips64r2"
-    "mipsel-linux-gnu             mipsel   mipsel     libc.so.6   mipsel-linux-musl      ELF32 little     MIPS.R3000  o32"
-    "powerpc64le-linux-gnu        ppc64le  ppc64el    libc.so.6   powerpc64le-linux-musl ELF64 little     PowerPC64   abiv2"
-    "s390x-linux-gnu              s390x    s390x      libc.so.6   s390x-linux-musl       ELF64 big        IBM.S/390   -"
-    "riscv64-linux-gnu            riscv64  riscv64    libc.so.6   -                      ELF64 little     RISC-V      double-float"
-    "powerpc-linux-gnu            ppc      powerpc    libc.so.6   -                      ELF32 big        PowerPC     -"
-    "powerpc64-linux-gnu          ppc64    ppc64      libc.so.6   -                      ELF64 big        PowerPC64   abiv1"
-    "m68k-linux-gnu               m68k     m68k       libc.so.6   -                      ELF32 big        MC68000     -"
-    "sparc64-linux-gnu            sparc64  sparc64    libc.so.6   -                      ELF64 big        Sparc.v9    -"
-    "mips-linux-gnu               mips     mips       libc.so.6   -                      ELF32 big        MIPS.R3000  o32"
-    "mips64-linux-gnuabi64        mips64   mips64     libc.so.6   -                      ELF64 big        MIPS.R3000  mips64r2"
-    "mipsisa32r6-linux-gnu        mips     mipsr6     libc.so.6   -                      ELF32 big        MIPS.R3000  mips32r6"
-    "mipsisa32r6el-linux-gnu      mipsel   mipsr6el   libc.so.6   -                      ELF32 little     MIPS.R3000  mips32r6"
-    "mipsisa64r6-linux-gnuabi64   mips64   mips64r6   libc.so.6   -                      ELF64 big        MIPS.R3000  mips64r6"
-    "mipsisa64r6el-linux-gnuabi64 mips64el mips64r6el libc.so.6   -                      ELF64 little     MIPS.R3000  mips64r6"
-    "hppa-linux-gnu               hppa     hppa       libc.so.6   -                      ELF32 big        HPPA        -"
-    "alpha-linux-gnu              alpha    alpha      libc.so.6.1 -                      ELF64 little     Alpha       -"
-    "sh4-linux-gnu                sh4      sh4        libc.so.6   -                      ELF32 little     Renesas./.SuperH.SH -"
-    "loongarch64-linux-gnu        loongarch64 loong64 libc.so.6   -                      ELF64 little     LoongArch   DOUBLE-FLOAT")
+    # triple                     qemu     Debian     libc        musl                   class byte order machine     ABI flag      | preset      processor
+    "i686-linux-gnu               i386     i386       libc.so.6   i386-linux-musl        ELF32 little     Intel.80386 -            | i386        32-bit x86"
+    "arm-linux-gnueabihf          arm      armhf      libc.so.6   arm-linux-musleabihf   ELF32 little     ARM         hard-float   | armhf       32-bit Arm, hard float"
+    "arm-linux-gnueabi            arm      armel      libc.so.6   arm-linux-musleabi     ELF32 little     ARM         soft-float   | armel       32-bit Arm, soft float"
+    "aarch64-linux-gnu            aarch64  arm64      libc.so.6   aarch64-linux-musl     ELF64 little     AArch64     -            | arm64       64-bit Arm"
+    "mips64el-linux-gnuabi64      mips64el mips64el   libc.so.6   mips64el-linux-musl    ELF64 little     MIPS.R3000  mips64r2     | mips64el    64-bit MIPS, little-endian"
+    "mipsel-linux-gnu             mipsel   mipsel     libc.so.6   mipsel-linux-musl      ELF32 little     MIPS.R3000  o32          | mipsel      32-bit MIPS, little-endian"
+    "powerpc64le-linux-gnu        ppc64le  ppc64el    libc.so.6   powerpc64le-linux-musl ELF64 little     PowerPC64   abiv2        | ppc64el     POWER, little-endian"
+    "s390x-linux-gnu              s390x    s390x      libc.so.6   s390x-linux-musl       ELF64 big        IBM.S/390   -            | s390x       IBM Z, big-endian"
+    "riscv64-linux-gnu            riscv64  riscv64    libc.so.6   -                      ELF64 little     RISC-V      double-float | riscv64     RISC-V 64-bit"
+    "powerpc-linux-gnu            ppc      powerpc    libc.so.6   -                      ELF32 big        PowerPC     -            | powerpc     32-bit POWER, big-endian"
+    "powerpc64-linux-gnu          ppc64    ppc64      libc.so.6   -                      ELF64 big        PowerPC64   abiv1        | ppc64       64-bit POWER, big-endian (ELFv1)"
+    "m68k-linux-gnu               m68k     m68k       libc.so.6   -                      ELF32 big        MC68000     -            | m68k        Motorola 68k"
+    "sparc64-linux-gnu            sparc64  sparc64    libc.so.6   -                      ELF64 big        Sparc.v9    -            | sparc64     64-bit SPARC"
+    "mips-linux-gnu               mips     mips       libc.so.6   -                      ELF32 big        MIPS.R3000  o32          | mips        32-bit MIPS, big-endian"
+    "mips64-linux-gnuabi64        mips64   mips64     libc.so.6   -                      ELF64 big        MIPS.R3000  mips64r2     | mips64      64-bit MIPS, big-endian"
+    "mipsisa32r6-linux-gnu        mips     mipsr6     libc.so.6   -                      ELF32 big        MIPS.R3000  mips32r6     | mipsr6      32-bit MIPS release 6, big-endian"
+    "mipsisa32r6el-linux-gnu      mipsel   mipsr6el   libc.so.6   -                      ELF32 little     MIPS.R3000  mips32r6     | mipsr6el    32-bit MIPS release 6, little-endian"
+    "mipsisa64r6-linux-gnuabi64   mips64   mips64r6   libc.so.6   -                      ELF64 big        MIPS.R3000  mips64r6     | mips64r6    64-bit MIPS release 6, big-endian"
+    "mipsisa64r6el-linux-gnuabi64 mips64el mips64r6el libc.so.6   -                      ELF64 little     MIPS.R3000  mips64r6     | mips64r6el  64-bit MIPS release 6, little-endian"
+    "hppa-linux-gnu               hppa     hppa       libc.so.6   -                      ELF32 big        HPPA        -            | hppa        PA-RISC"
+    "alpha-linux-gnu              alpha    alpha      libc.so.6.1 -                      ELF64 little     Alpha       -            | alpha       Alpha"
+    "sh4-linux-gnu                sh4      sh4        libc.so.6   -                      ELF32 little     Renesas./.SuperH.SH -    | sh4         SuperH SH-4"
+    "loongarch64-linux-gnu        loongarch64 loong64 libc.so.6   -                      ELF64 little     LoongArch   DOUBLE-FLOAT | loongarch64 LoongArch 64-bit")
 
 # The targets for which GCC's stack protector guards nothing (it only warns
 # of the flag): their programs hold the rest of the hardening.
@@ -45,17 +48,24 @@ set(hello_linux_target_packages g++-<triple> qemu-user)
 
 # hello_linux_target(TRIPLE): the table's line of TRIPLE, in hello_qemu,
 # hello_deb_arch, hello_libc, hello_musl, hello_header
-# (HELLO_TOOLCHAIN_HEADER's form) and hello_target_packages; a triple not in
-# the table stops with the list of those that are.
+# (HELLO_TOOLCHAIN_HEADER's form), hello_preset, hello_processor and
+# hello_target_packages; a triple not in the table stops with the list of
+# those that are.
 macro(hello_linux_target triple)
     set(hello_target "")
     set(hello_known "")
     foreach(hello_line IN LISTS hello_linux_targets)
+        string(REGEX MATCH "[|] *([^ ]+) +(.*)$" hello_named "${hello_line}")
+        set(hello_named_preset "${CMAKE_MATCH_1}")
+        set(hello_named_processor "${CMAKE_MATCH_2}")
+        string(REGEX REPLACE " *[|].*" "" hello_line "${hello_line}")
         string(REGEX REPLACE " +" ";" hello_line "${hello_line}")
         list(GET hello_line 0 hello_triple)
         string(APPEND hello_known " ${hello_triple}")
         if(hello_triple STREQUAL "${triple}")
             set(hello_target "${hello_line}")
+            set(hello_preset "${hello_named_preset}")
+            set(hello_processor "${hello_named_processor}")
         endif()
     endforeach()
     if(NOT hello_target)

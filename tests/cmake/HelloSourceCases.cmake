@@ -67,6 +67,11 @@ hello_case(editor.clangd
             "${PROJECT_SOURCE_DIR}" ${clangd_options}
     NEEDS native clang TIMEOUT 300)
 
+# CMakePresets.json's presets of the Linux targets are the table's
+# (cmake -P cmake/scripts/HelloLinuxPresets.cmake writes them).
+hello_case(doc.linux-presets
+    COMMAND "${CMAKE_COMMAND}" -D CHECK=ON -P "${PROJECT_SOURCE_DIR}/cmake/scripts/HelloLinuxPresets.cmake"
+    NEEDS native)
 hello_case(doc.presets
     COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/readme_presets.sh" "${CMAKE_COMMAND}"
             "${PROJECT_SOURCE_DIR}/README.md")
