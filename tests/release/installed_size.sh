@@ -6,7 +6,9 @@
 
 set -eu
 deb=$1
-changelog=$(cd "$(dirname "$0")/../.." && pwd)/packaging/changelog
+# shellcheck source=tests/release/lib.sh
+. "$(dirname "$0")/lib.sh"
+changelog=$source_tree/packaging/changelog
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 package=$(dpkg-deb -f "$deb" Package)

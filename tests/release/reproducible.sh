@@ -16,7 +16,9 @@
 # cross compilers, rpm, nsis), and diffoscope for the reports.
 
 set -eu
-repo=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+# shellcheck source=tests/release/lib.sh
+. "$(dirname "$0")/lib.sh"
+repo=$source_tree
 own_work=no
 if [ $# -gt 0 ] && [ "$1" != - ]; then
     work=$1
