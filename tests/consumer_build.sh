@@ -87,4 +87,18 @@ if ! build_project "$cmake" "$log" "$work/cps-build" -S "$here/consumer" -G "$ge
     exit 1
 fi
 grep -h '^-- hello-modules: ' "$log"
-sh "$here/run_case.sh" plain "$work/expected.txt" "$work/cps-build/$program_name"
+sh "$here/run_case.sh" plain "$work/expected.txt" "$work/cps-build/$program_name" || exit 1
+# Another compiler (CPS_OTHER_CXX: Clang, for a build by GCC) imports the
+# same modules from the same .cps.
+[ -n "${CPS_OTHER_CXX:-}" ] || exit 0
+options=$(printf '%s\n' "$options" | grep -v '^-DCMAKE_CXX_COMPILER=')
+options="$options
+"
+if ! build_project "$cmake" "$log" "$work/cps-other" -S "$here/consumer" -G "$generator" \
+    -DCMAKE_PREFIX_PATH="$work/cps-prefix" -DEXPECT_CPS=ON -DCMAKE_CXX_COMPILER="$CPS_OTHER_CXX"; then
+    echo "FAIL: $CPS_OTHER_CXX does not build the project that finds the modules by hello-modules.cps"
+    exit 1
+fi
+echo "and by $("$CPS_OTHER_CXX" --version | head -n 1):"
+grep -h '^-- hello-modules: ' "$log"
+sh "$here/run_case.sh" plain "$work/expected.txt" "$work/cps-other/$program_name"

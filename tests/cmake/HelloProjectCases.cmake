@@ -50,10 +50,22 @@ if(CMAKE_CROSSCOMPILING)
     list(APPEND consumer_options
         "-Dhello-modules_DIR=${consumer_dir}/prefix/${HELLO_INSTALL_LIBDIR}/cmake/${HELLO_PACKAGE_NAME}")
 endif()
+# Where CMake reads the .cps and the build's compiler is GCC, Clang (with its
+# module scanner) imports the modules from the same .cps too.
+set(consumer_environment "")
+if(HELLO_NAMED_MODULES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_CROSSCOMPILING
+        AND CMAKE_VERSION VERSION_GREATER_EQUAL 4.3)
+    find_program(HELLO_CONSUMER_CLANG clang++ NO_CACHE)
+    find_program(HELLO_CONSUMER_SCAN_DEPS clang-scan-deps NO_CACHE)
+    if(HELLO_CONSUMER_CLANG AND HELLO_CONSUMER_SCAN_DEPS)
+        set(consumer_environment "CPS_OTHER_CXX=${HELLO_CONSUMER_CLANG}")
+    endif()
+endif()
 hello_case(install.consumer
     COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/consumer_build.sh" "${CMAKE_COMMAND}"
             "${PROJECT_BINARY_DIR}" "${consumer_dir}" "${transcript}" "${CMAKE_GENERATOR}"
             consumer${CMAKE_EXECUTABLE_SUFFIX} ${consumer_options} -- ${CMAKE_CROSSCOMPILING_EMULATOR}
+    ENVIRONMENT ${consumer_environment}
     NEEDS install plain-libraries TIMEOUT 300)
 
 # Another project takes the installed modules through pkg-config, built by a
