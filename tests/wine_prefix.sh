@@ -1,6 +1,10 @@
 #!/bin/sh
 # Creates the Wine prefix that the tests run in, once, and quietly: Wine's
-# messages are shown only if creating it fails.
+# messages are shown only if creating it fails. Then starts its server for
+# as long as the tests run (wine.server-stop ends it): a server that ends
+# three seconds after its last program, as Wine's does by itself, may end as
+# the next program connects, which then fails ("wine client error ...
+# Connection reset by peer", seen on a loaded machine).
 #
 # usage: wine_prefix.sh PREFIX WINESERVER... -- WINE...
 # WINESERVER is the command that runs PREFIX's server, WINE the one that runs
@@ -17,16 +21,18 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 done
 [ "${1:-}" = -- ] || { echo "usage: wine_prefix.sh PREFIX WINESERVER... -- WINE..." >&2; exit 2; }
 shift
-[ -f "$prefix/system.reg" ] && exit 0
 
 log=$(mktemp) || exit 2
 trap 'rm -f "$log"' EXIT
 # wineboot returns before the server has written the registry out: wait for it.
 # shellcheck disable=SC2086 # $wineserver holds one word a line
-if ! { "$@" wineboot --init && (IFS='
-' && exec $wineserver -w); } >"$log" 2>&1 ||
-    [ ! -f "$prefix/system.reg" ]; then
+if [ ! -f "$prefix/system.reg" ] && { ! { "$@" wineboot --init && (IFS='
+' && exec $wineserver -w); } >"$log" 2>&1 || [ ! -f "$prefix/system.reg" ]; }; then
     echo "FAIL: cannot create the Wine prefix $prefix:"
     cat "$log"
     exit 1
 fi
+# The server goes to the background by itself, its streams not the test's.
+# shellcheck disable=SC2086 # $wineserver holds one word a line
+(IFS='
+' && exec $wineserver -p) </dev/null >/dev/null 2>&1 || { echo "FAIL: cannot start the prefix's server"; exit 1; }

@@ -31,14 +31,14 @@ endfunction()
 
 # hello_case(NAME COMMAND <command>... [NEEDS <prerequisite>...]
 #            [ENVIRONMENT <var=value>...] [FIXTURES <needed>...] [SETUP <fixture>]
-#            [TIMEOUT <seconds>])
+#            [CLEANUP <fixture>] [TIMEOUT <seconds>])
 # Adds one test with all of its properties. A case whose prerequisite is
 # unmet is registered as skipped, with the reason. Exit status 77 also means
 # skipped. Under Wine every test needs the prefix that the fixture wine makes.
 # TIMEOUT (default 120) is for a loaded machine; under an emulator it is four
 # times as long.
 function(hello_case name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SETUP;TIMEOUT" "COMMAND;NEEDS;ENVIRONMENT;FIXTURES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SETUP;CLEANUP;TIMEOUT" "COMMAND;NEEDS;ENVIRONMENT;FIXTURES")
     foreach(need IN LISTS arg_NEEDS)
         if(NOT DEFINED unmet_${need})
             message(FATAL_ERROR "hello_case(${name}): no prerequisite '${need}' is declared")
@@ -55,7 +55,7 @@ function(hello_case name)
         math(EXPR arg_TIMEOUT "${arg_TIMEOUT} * 4")
     endif()
     list(PREPEND arg_ENVIRONMENT "HOME=${test_home}" "TMPDIR=${test_tmp}")
-    if(HELLO_TOOLCHAIN_WINEPREFIX AND NOT arg_SETUP STREQUAL "wine")
+    if(HELLO_TOOLCHAIN_WINEPREFIX AND NOT arg_SETUP STREQUAL "wine" AND NOT arg_CLEANUP STREQUAL "wine")
         list(APPEND arg_FIXTURES wine)
     endif()
     if(HELLO_COVERAGE AND NOT arg_SETUP STREQUAL "coverage-reset")
@@ -71,7 +71,8 @@ function(hello_case name)
         TIMEOUT ${arg_TIMEOUT}
         ENVIRONMENT "${arg_ENVIRONMENT}"
         FIXTURES_REQUIRED "${arg_FIXTURES}"
-        FIXTURES_SETUP "${arg_SETUP}")
+        FIXTURES_SETUP "${arg_SETUP}"
+        FIXTURES_CLEANUP "${arg_CLEANUP}")
 endfunction()
 
 # Golden files hold LF line ends. Text mode on Windows writes CR LF, so there
@@ -114,10 +115,12 @@ if(HELLO_COVERAGE)
 endif()
 
 # Under Wine, every test runs in the build's own prefix, created first, with
-# Wine's error messages on: they are shown if creating it fails.
+# Wine's error messages on: they are shown if creating it fails. Its server
+# runs from then until the last test has run.
 if(HELLO_TOOLCHAIN_WINEPREFIX)
     hello_case(wine.prefix
         COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix.sh" "${HELLO_TOOLCHAIN_WINEPREFIX}"
                 ${HELLO_TOOLCHAIN_WINESERVER} -- ${HELLO_TOOLCHAIN_WINE}
         SETUP wine TIMEOUT 300)
+    hello_case(wine.server-stop COMMAND ${HELLO_TOOLCHAIN_WINESERVER} -k CLEANUP wine)
 endif()
