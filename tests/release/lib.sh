@@ -52,13 +52,19 @@ release_manual() {
         { cat "$release_work/manual.log"; return 1; }
 }
 
+# Wine's DLL overrides, read from the Windows toolchain, which runs the tests
+# with them: no menu builder (it would write into the home), Mono or Gecko.
+release_wine_overrides=$(sed -n 's/^[[:space:]]*WINEDLLOVERRIDES=\([^)[:space:]]*\).*/\1/p' \
+    "$source_tree/cmake/toolchains/windows-cross.cmake")
+
 # release_wine COMMAND...: COMMAND (wine, wineserver) in the prefix
 # $wine_prefix of architecture $wine_arch, with $wine_home as its home,
-# silent, without Wine's menu builder (it would write into the home), Mono or
-# Gecko, as the Windows toolchain runs the tests; on the X display
-# $wine_display where one is set. The caller exports the four.
+# silent, with the toolchain's overrides; on the X display $wine_display
+# where one is set. The caller exports the four.
 release_wine() {
+    [ -n "$release_wine_overrides" ] ||
+        { echo "lib.sh: windows-cross.cmake sets no WINEDLLOVERRIDES" >&2; return 2; }
     env -i PATH="$PATH" HOME="$wine_home" WINEPREFIX="$wine_prefix" WINEARCH="$wine_arch" \
-        WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=' \
+        WINEDEBUG=-all WINEDLLOVERRIDES="$release_wine_overrides" \
         ${wine_display:+"DISPLAY=$wine_display"} "$@"
 }
