@@ -7,6 +7,25 @@
 # targets and the file are a top-level build's only (a parent project's names
 # are its own).
 
+# hello_clang_tool(VAR NAME): in VAR, the NAME (clang-tidy, clangd) of the
+# build's Clang: NAME-<major>, or NAME of that major version; where there is
+# neither, NAME-<major>, which the check that runs it reports missing.
+function(hello_clang_tool var name)
+    string(REGEX MATCH "^[0-9]+" major "${CMAKE_CXX_COMPILER_VERSION}")
+    unset(hello_tool)
+    find_program(hello_tool NAMES ${name}-${major} ${name} NO_CACHE)
+    if(hello_tool)
+        execute_process(COMMAND "${hello_tool}" --version OUTPUT_VARIABLE version ERROR_QUIET)
+        if(NOT version MATCHES " version ${major}[.]")
+            set(hello_tool "")
+        endif()
+    endif()
+    if(NOT hello_tool)
+        set(hello_tool ${name}-${major})
+    endif()
+    set(${var} "${hello_tool}" PARENT_SCOPE)
+endfunction()
+
 set(hello_module_graph "${CMAKE_COMMAND}" -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     -D "WORK_DIR=${PROJECT_BINARY_DIR}/module-graph"
     -D "DOT=${PROJECT_SOURCE_DIR}/doc/modules.dot" -D "SVG=${PROJECT_SOURCE_DIR}/doc/modules.svg")
@@ -15,15 +34,11 @@ if(NOT PROJECT_IS_TOP_LEVEL)
     return()
 endif()
 
-# clang-tidy of the build's Clang where there is one (clang-tidy-<major>),
-# which reads its compile commands as the compiler does; else the system's.
+# A Clang build's clang-tidy is its Clang's, which reads its compile commands
+# as the compiler does; any other build's the system's.
 set(hello_clang_tidy clang-tidy)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    string(REGEX MATCH "^[0-9]+" hello_clang_major "${CMAKE_CXX_COMPILER_VERSION}")
-    find_program(HELLO_CLANG_TIDY clang-tidy-${hello_clang_major} NO_CACHE)
-    if(HELLO_CLANG_TIDY)
-        set(hello_clang_tidy "${HELLO_CLANG_TIDY}")
-    endif()
+    hello_clang_tool(hello_clang_tidy clang-tidy)
 endif()
 add_custom_target(lint
     COMMAND sh "${PROJECT_SOURCE_DIR}/tests/lint.sh" "${PROJECT_BINARY_DIR}" "${hello_clang_tidy}"

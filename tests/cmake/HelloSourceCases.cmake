@@ -47,23 +47,16 @@ hello_case(build.by-hand
 # An editor's view of the sources: clangd of the build's Clang (clangd-<major>,
 # or clangd of that major version), with its modules support in a
 # named-modules build. Without it, the case fails, naming it.
-string(REGEX MATCH "^[0-9]+" clang_major "${CMAKE_CXX_COMPILER_VERSION}")
-find_program(HELLO_CLANGD NAMES clangd-${clang_major} clangd NO_CACHE)
-if(HELLO_CLANGD)
-    execute_process(COMMAND "${HELLO_CLANGD}" --version OUTPUT_VARIABLE clangd_version)
-    if(NOT clangd_version MATCHES "clangd version ${clang_major}[.]")
-        set(HELLO_CLANGD "")
-    endif()
-endif()
-if(NOT HELLO_CLANGD)
-    set(HELLO_CLANGD clangd-${clang_major})
+set(clangd clangd)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    hello_clang_tool(clangd clangd)
 endif()
 set(clangd_options "")
 if(HELLO_NAMED_MODULES)
     set(clangd_options --experimental-modules-support)
 endif()
 hello_case(editor.clangd
-    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/clangd_check.sh" "${HELLO_CLANGD}" "${PROJECT_BINARY_DIR}"
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/clangd_check.sh" "${clangd}" "${PROJECT_BINARY_DIR}"
             "${PROJECT_SOURCE_DIR}" ${clangd_options}
     NEEDS native clang TIMEOUT 300)
 
