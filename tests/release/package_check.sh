@@ -22,6 +22,18 @@ preset=$1
 rm -f build/"$preset"/"$release_name"[-_]*
 cmake=$(sh tests/presets.sh cmake "$preset")
 "${cmake%cmake}cpack" --preset "$preset" >/dev/null
+# A build with development packages makes one beside each of the program's
+# .deb, .rpm and .zip (HelloPackaging.cmake): a build that makes none fails.
+if grep -qx 'set(hello_development_packages ON)' "build/$preset/HelloCPackOptions.cmake"; then
+    for package in build/"$preset"/"$release_name"_*.deb build/"$preset"/"$release_name"-[0-9]*.rpm \
+        build/"$preset"/"$release_name"-[0-9]*.zip; do
+        [ -f "$package" ] || continue
+        development=$(echo "$package" | sed -e "s|/${release_name}_\([^/]*[.]deb\)\$|/${release_name}-dev_\1|" \
+            -e "s|/${release_name}-\([0-9][^/]*[.]rpm\)\$|/${release_name}-devel-\1|" \
+            -e "s|/${release_name}-\([0-9][^/]*[.]zip\)\$|/${release_name}-dev-\1|")
+        [ -f "$development" ] || { echo "CI: no $development beside $package"; exit 1; }
+    done
+fi
 # no_development_files PACKAGE MEMBER...: fails if a member of the
 # program's PACKAGE is a development file.
 no_development_files() {
