@@ -65,12 +65,6 @@ set(hello_dev_description
 each one function that prints a line, with their CMake package\n\
 (find_package(hello-modules)) and pkg-config file; C++20 named modules where\n\
 the build has them.")
-# Shared modules are the program's package's: the development files need it.
-if(BUILD_SHARED_LIBS)
-    set(hello_dev_needs_program ON)
-else()
-    set(hello_dev_needs_program OFF)
-endif()
 
 # Reproducible archives: the time stamp and time zone are set at cpack time
 # by HelloCPackOptions.cmake; HelloCPackPostBuild.cmake packs each .deb,
@@ -126,7 +120,8 @@ if(hello_deb)
     set(CPACK_DEBIAN_${hello_dev}_PACKAGE_CONFLICTS "")
     set(CPACK_DEBIAN_${hello_dev}_PACKAGE_REPLACES "")
     set(CPACK_DEBIAN_${hello_dev}_PACKAGE_DEPENDS "")
-    if(hello_dev_needs_program)
+    # Shared modules are the program's package's: the development files need it.
+    if(BUILD_SHARED_LIBS)
         set(CPACK_DEBIAN_${hello_dev}_PACKAGE_DEPENDS
             "${HELLO_INSTALLED_PACKAGE} (= ${HELLO_PACKAGE_VERSION})")
     endif()

@@ -21,9 +21,10 @@ endif()
 set(HELLO_TOOLCHAIN_LIBRARIES ${hello_libc})
 set(HELLO_TOOLCHAIN_HEADER ${hello_header})
 set(HELLO_TOOLCHAIN_DEB_ARCH ${hello_deb_arch})
-set(HELLO_TOOLCHAIN_HARDENING pie relro fortify stack-protector)
+# Its programs hold ELF's hardening (the contract's default), but where GCC
+# has no stack protector for it.
 if(HELLO_TARGET_TRIPLE IN_LIST hello_linux_targets_without_stack_protector)
-    list(REMOVE_ITEM HELLO_TOOLCHAIN_HARDENING stack-protector)
+    set(HELLO_TOOLCHAIN_HARDENING pie relro fortify)
 endif()
 
 hello_linux_cross("${HELLO_TARGET_TRIPLE}")
