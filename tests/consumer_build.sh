@@ -35,7 +35,7 @@ if [ -f "$hello_build/CMakeCache.txt" ]; then
         echo "FAIL: the program does not install"
         exit 1
     fi
-    development=$(find "$prefix" -name '*.h' -o -name '*.cppm' -o -name '*.cmake' -o -name '*.a' -o -name '*.pc' -o -name '*.cps')
+    development=$(find "$prefix" -name '*.h' -o -name '*.cppm' -o -name '*.cmake' -o -name '*.a' -o -name '*.pc' -o -name '*.cps' -o -name '*.so')
     if [ -n "$development" ]; then
         printf 'FAIL: the program installs development files:\n%s\n' "$development"
         exit 1
