@@ -14,8 +14,7 @@ set(hello_toolchain_contract
     STATIC          # ON when the toolchain links static programs only
     STATIC_EMULATOR # the emulator as one static program, which runs the programs in an empty root too
     HARDENING       # what the platform's hardening gives its programs, each held to by hello.hardening (doc/hardening.md): of aslr nx (PE), pie relro fortify stack-protector (ELF)
-    WINE            # Windows: the command that runs a program in the build's own Wine prefix, Wine's messages on
-    WINEPREFIX      # Windows: that prefix
+    WINEPREFIX      # Windows: the build's own Wine prefix, which the tests (CMAKE_CROSSCOMPILING_EMULATOR) run the programs in
     WINESERVER      # Windows: the command that runs that prefix's server
     EMULATOR_MISSING # what the tests need to run the programs, where the toolchain found no emulator: the build makes them, the tests stop the configure
 )

@@ -76,28 +76,28 @@ hello_find_root(/usr/${hello_triple})
 if(HELLO_TOOLCHAIN_EMULATOR_MISSING)
     return()
 endif()
-# Wine runs each program in a prefix of the build's own, silent: no debug
-# channels, no offer to install Mono or Gecko, which console programs do not
-# need, and no menu builder, which would write into $HOME. WINEARCH makes the prefix of the program's architecture when it is
-# created, and makes Wine refuse a prefix of the other one. The tests create
-# the prefix once, before the first program runs.
-# Handed on (HelloToolchainContract): the prefix, its server, and the command that runs
-# a program there with Wine's messages on.
+# Wine runs each program in a prefix of the build's own, with its error
+# channel on (a program that Wine cannot start says why: "err:module:...",
+# "err:seh:..." on standard error, which the cases show) and its fixme noise
+# off; no offer to install Mono or Gecko, which console programs do not need,
+# and no menu builder, which would write into $HOME. WINEARCH makes the
+# prefix of the program's architecture when it is created, and makes Wine
+# refuse a prefix of the other one. The tests create the prefix once, before
+# the first program runs.
+# Handed on (HelloToolchainContract): the prefix and its server.
 set(HELLO_TOOLCHAIN_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
 
 # Wine keeps its server's socket in $TMPDIR (/tmp if unset), in a folder
-# named after the prefix: the tests' own TMPDIR keeps every build's server
-# apart. Wine 10 crashes at start (wineboot --init too) whenever TMPDIR is
-# set, to any folder: from Wine 10 on, Wine and its server run without it,
-# each server in /tmp under its prefix's name.
-execute_process(COMMAND "${HELLO_WINE}" --version OUTPUT_VARIABLE hello_wine_version ERROR_QUIET)
-set(hello_wine_environment "")
-if(hello_wine_version MATCHES "^wine-([0-9]+)" AND CMAKE_MATCH_1 GREATER_EQUAL 10)
-    set(hello_wine_environment -u TMPDIR)
-endif()
+# named after the prefix's device and inode, which keeps every build's
+# server apart. Wine and its server run without TMPDIR, whatever the case
+# sets: a case that changes the environment (hello.env-empty: env -i) would
+# otherwise find no server where the others do and start a second one on the
+# same prefix, with a session of its own (seen with Wine 8: wineboot's
+# messages in that case's standard error). Wine 10 also crashes at start
+# (wineboot --init too) whenever TMPDIR is set, to any folder.
+set(hello_wine_environment -u TMPDIR)
 list(APPEND hello_wine_environment
     WINEPREFIX=${HELLO_TOOLCHAIN_WINEPREFIX} WINEARCH=${hello_wine_arch}
     WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=)
-set(HELLO_TOOLCHAIN_WINE "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=fixme-all;${HELLO_WINE}")
 set(HELLO_TOOLCHAIN_WINESERVER "${HELLO_ENV};${hello_wine_environment};${HELLO_WINESERVER}")
-set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=-all;${HELLO_WINE}")
+set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=fixme-all;${HELLO_WINE}")

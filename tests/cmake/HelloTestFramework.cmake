@@ -114,13 +114,13 @@ if(HELLO_COVERAGE)
         SETUP coverage-reset)
 endif()
 
-# Under Wine, every test runs in the build's own prefix, created first, with
-# Wine's error messages on: they are shown if creating it fails. Its server
-# runs from then until the last test has run.
+# Under Wine, every test runs in the build's own prefix, created first (Wine's
+# messages are shown if that fails), in one session of Wine's server, begun
+# by the fixture and ended after the last test.
 if(HELLO_TOOLCHAIN_WINEPREFIX)
     hello_case(wine.prefix
         COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix.sh" "${HELLO_TOOLCHAIN_WINEPREFIX}"
-                ${HELLO_TOOLCHAIN_WINESERVER} -- ${HELLO_TOOLCHAIN_WINE}
+                ${HELLO_TOOLCHAIN_WINESERVER} -- ${CMAKE_CROSSCOMPILING_EMULATOR}
         SETUP wine TIMEOUT 300)
     hello_case(wine.server-stop COMMAND ${HELLO_TOOLCHAIN_WINESERVER} -k CLEANUP wine)
 endif()

@@ -60,7 +60,10 @@ release_wine_overrides=$(sed -n 's/^[[:space:]]*WINEDLLOVERRIDES=\([^)[:space:]]
 # release_wine COMMAND...: COMMAND (wine, wineserver) in the prefix
 # $wine_prefix of architecture $wine_arch, with $wine_home as its home,
 # silent, with the toolchain's overrides; on the X display $wine_display
-# where one is set. The caller exports the four.
+# where one is set. The caller exports the four. Silent, unlike the tests'
+# Wine: each step here waits for the server to end (wineserver -w), so the
+# next program begins a session, whose boot writes Wine's errors into that
+# program's standard error (tests/wine_prefix.sh says more).
 release_wine() {
     [ -n "$release_wine_overrides" ] ||
         { echo "lib.sh: windows-cross.cmake sets no WINEDLLOVERRIDES" >&2; return 2; }
