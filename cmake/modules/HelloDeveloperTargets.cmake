@@ -27,7 +27,8 @@ function(hello_clang_tool var name)
 endfunction()
 
 set(hello_module_graph "${CMAKE_COMMAND}" -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    -D "WORK_DIR=${PROJECT_BINARY_DIR}/module-graph"
+    -D "WORK_DIR=${PROJECT_BINARY_DIR}/module-graph" -D "CXX=${CMAKE_CXX_COMPILER}"
+    -D "GENERATOR=${CMAKE_GENERATOR}"
     -D "DOT=${PROJECT_SOURCE_DIR}/doc/modules.dot" -D "SVG=${PROJECT_SOURCE_DIR}/doc/modules.svg")
 set(hello_module_graph_script -P "${PROJECT_SOURCE_DIR}/cmake/scripts/HelloModuleGraph.cmake")
 if(NOT PROJECT_IS_TOP_LEVEL)

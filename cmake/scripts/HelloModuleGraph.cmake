@@ -3,12 +3,21 @@
 # tests and the legend.
 #
 #   cmake -D SOURCE_DIR=<source> -D WORK_DIR=<scratch> -D DOT=<file> -D SVG=<file>
-#         [-D CHECK=ON] -P HelloModuleGraph.cmake
+#         [-D CXX=<compiler>] [-D GENERATOR=<generator>] [-D CHECK=ON] -P HelloModuleGraph.cmake
 #
+# CXX and GENERATOR are what its configure takes (the build's): CMake's
+# defaults otherwise, which a machine without a plain c++ or make lacks.
 # Writes DOT and SVG (laid out by Graphviz's dot), or with CHECK=ON fails
 # unless DOT holds the build's graph now: the same nodes and edges, whatever
 # their numbers, order and layout, and whatever Graphviz draws them.
 
+set(compiler "")
+if(CXX)
+    list(APPEND compiler "-DCMAKE_CXX_COMPILER=${CXX}")
+endif()
+if(GENERATOR)
+    list(APPEND compiler -G "${GENERATOR}")
+endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/CMakeGraphVizOptions.cmake" [[
@@ -20,7 +29,7 @@ set(GRAPHVIZ_IGNORE_TARGETS hello_compiler_flags)
 ]])
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK_DIR}" --graphviz=targets.dot
-            -DHELLO_BUILD_TESTS=OFF -DHELLO_INSTALL=OFF -DHELLO_PACKAGING=OFF
+            -DHELLO_BUILD_TESTS=OFF -DHELLO_INSTALL=OFF -DHELLO_PACKAGING=OFF ${compiler}
     WORKING_DIRECTORY "${WORK_DIR}"
     OUTPUT_VARIABLE log ERROR_VARIABLE log
     RESULT_VARIABLE status)

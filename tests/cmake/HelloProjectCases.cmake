@@ -74,4 +74,4 @@ hello_case(install.pkg-config
     COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/pkg_config_build.sh" "${CMAKE_COMMAND}"
             "${PROJECT_BINARY_DIR}" "${CMAKE_CURRENT_BINARY_DIR}/pkg-config" "${transcript}"
             "${CMAKE_CXX_COMPILER}"
-    NEEDS install native plain-libraries TIMEOUT 300)
+    NEEDS install native plain-libraries pkg-config TIMEOUT 300)

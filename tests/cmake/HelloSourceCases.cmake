@@ -46,19 +46,15 @@ hello_case(build.by-hand
 # module-graph redraws it).
 # An editor's view of the sources: clangd of the build's Clang (clangd-<major>,
 # or clangd of that major version), with its modules support in a
-# named-modules build. Without it, the case fails, naming it.
-set(clangd clangd)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    hello_clang_tool(clangd clangd)
-endif()
+# named-modules build.
 set(clangd_options "")
 if(HELLO_NAMED_MODULES)
     set(clangd_options --experimental-modules-support)
 endif()
 hello_case(editor.clangd
-    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/clangd_check.sh" "${clangd}" "${PROJECT_BINARY_DIR}"
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/clangd_check.sh" "${HELLO_CLANGD}" "${PROJECT_BINARY_DIR}"
             "${PROJECT_SOURCE_DIR}" ${clangd_options}
-    NEEDS native clang TIMEOUT 300)
+    NEEDS native clangd TIMEOUT 300)
 
 # CMakePresets.json's presets of the Linux targets are the table's
 # (cmake -P cmake/scripts/HelloLinuxPresets.cmake writes them).

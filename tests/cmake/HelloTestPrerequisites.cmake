@@ -68,9 +68,26 @@ hello_prerequisite(plain-libraries
 # A build with named modules.
 hello_prerequisite(named-modules
     "NOT HELLO_NAMED_MODULES" "a check of the named-modules builds")
-# A build by Clang, whose clangd reads its compile database.
-hello_prerequisite(clang
-    "NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang" "clangd reads the compile commands of a Clang build")
+# clangd of the build's Clang (hello_clang_tool), and the build's compile
+# database, which it reads.
+set(hello_clangd "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    hello_clang_tool(hello_clangd clangd)
+    find_program(HELLO_CLANGD NAMES "${hello_clangd}" NO_CACHE)
+endif()
+hello_prerequisite(clangd
+    "NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang" "clangd reads the compile commands of a Clang build"
+    "NOT HELLO_CLANGD" "${hello_clangd} is not installed (Debian: ${hello_clangd})"
+    "NOT CMAKE_EXPORT_COMPILE_COMMANDS"
+        "the build has no compile database: configure with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON (the presets do)")
+# pkg-config, and the build systems that build against it: make and Meson.
+find_program(HELLO_PKG_CONFIG pkg-config NO_CACHE)
+find_program(HELLO_MAKE make NO_CACHE)
+find_program(HELLO_MESON meson NO_CACHE)
+hello_prerequisite(pkg-config
+    "NOT HELLO_PKG_CONFIG" "pkg-config is not installed (Debian: pkgconf)"
+    "NOT HELLO_MAKE" "make is not installed (Debian: make)"
+    "NOT HELLO_MESON" "Meson is not installed (Debian: meson)")
 
 # The POSIX C library always gives the reason for a failed write; Wine may not.
 set(reason_required "")
