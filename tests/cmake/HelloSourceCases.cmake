@@ -76,7 +76,7 @@ hello_case(modules.same-program
             "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}" "${CMAKE_CURRENT_BINARY_DIR}/classic"
             "${CMAKE_GENERATOR}" "${CMAKE_STRIP}"
             $<PATH:RELATIVE_PATH,$<TARGET_FILE:hello>,${PROJECT_BINARY_DIR}> ${guest_options}
-    NEEDS named-modules TIMEOUT 300)
+    NEEDS same-program TIMEOUT 300)
 
 # Where named modules cannot be built, the configure says what to use
 # instead: checked with the tools of this machine that cannot.

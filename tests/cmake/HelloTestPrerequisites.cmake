@@ -68,6 +68,14 @@ hello_prerequisite(plain-libraries
 # A build with named modules.
 hello_prerequisite(named-modules
     "NOT HELLO_NAMED_MODULES" "a check of the named-modules builds")
+# A named-modules build whose program is the classic one: Clang before 19
+# calls each imported module's initialiser (_ZGIW6other3, _ZGIW11otherModule,
+# empty) from a static constructor of main.cpp, which the classic program
+# has not (seen with Clang 16, 17 and 18).
+hello_prerequisite(same-program
+    "NOT HELLO_NAMED_MODULES" "a check of the named-modules builds"
+    "CMAKE_CXX_COMPILER_ID STREQUAL Clang AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19"
+        "Clang ${CMAKE_CXX_COMPILER_VERSION} calls each imported module's empty initialiser from a static constructor, which the classic program has not: the same program from Clang 19 on")
 # clangd of the build's Clang (hello_clang_tool), and the build's compile
 # database, which it reads.
 set(hello_clangd "")
