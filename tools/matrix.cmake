@@ -1,6 +1,9 @@
 # Prints which workflow presets of CMakePresets.json run on which Debian
 # release, as tools/releases.cmake declares it: for one release, a line
-# "run PRESET" or "skip PRESET REASON" for each preset, in their order; for
+# "run PRESET" or "skip PRESET REASON" for each preset, in their order (a
+# preset that takes its compiler from HELLO_CXX is one line for each compiler
+# of the release, PRESET/COMPILER, its named-modules form skipped for one that
+# cannot scan them); for
 # none, a table, a line "preset <name>..." and then a line for each preset,
 # its name and "yes" or "no" for each release (what the README shows). With
 # RELEASES=ON, the releases' lines of the table instead (codename, name,
@@ -17,10 +20,59 @@ file(READ "${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json" presets_json)
 
 set(presets "")
 string(JSON count LENGTH "${presets_json}" workflowPresets)
-math(EXPR last "${count} - 1")
-foreach(index RANGE ${last})
+math(EXPR last_workflow "${count} - 1")
+foreach(index RANGE ${last_workflow})
     string(JSON name GET "${presets_json}" workflowPresets ${index} name)
     list(APPEND presets "${name}")
+endforeach()
+
+# The configure presets by name, and cache variable VAR of one, or of the first
+# preset it inherits that sets it.
+string(JSON count LENGTH "${presets_json}" configurePresets)
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+    string(JSON configure GET "${presets_json}" configurePresets ${index})
+    string(JSON name GET "${configure}" name)
+    set(configure_${name} "${configure}")
+endforeach()
+function(cache_value out name var)
+    string(JSON value ERROR_VARIABLE missing GET "${configure_${name}}" cacheVariables ${var})
+    if(missing)
+        set(value "")
+        string(JSON parents ERROR_VARIABLE none GET "${configure_${name}}" inherits)
+        if(NOT none AND NOT parents MATCHES "^\\[")
+            set(parents "[\"${parents}\"]")
+        endif()
+        if(NOT none)
+            string(JSON count LENGTH "${parents}")
+            math(EXPR last "${count} - 1")
+            foreach(index RANGE ${last})
+                string(JSON parent GET "${parents}" ${index})
+                cache_value(value "${parent}" ${var})
+                if(NOT value STREQUAL "")
+                    break()
+                endif()
+            endforeach()
+        endif()
+    endif()
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+# The workflow presets whose configure preset takes its compiler from
+# HELLO_CXX, and of those the named-modules ones.
+set(compiler_presets "")
+set(modules_presets "")
+string(CONCAT from_environment "$" "env{HELLO_CXX}")
+foreach(index RANGE ${last_workflow})
+    string(JSON name GET "${presets_json}" workflowPresets ${index} name)
+    string(JSON configure GET "${presets_json}" workflowPresets ${index} steps 0 name)
+    cache_value(compiler "${configure}" CMAKE_CXX_COMPILER)
+    if(compiler STREQUAL from_environment)
+        list(APPEND compiler_presets "${name}")
+        cache_value(named "${configure}" HELLO_NAMED_MODULES)
+        if(named)
+            list(APPEND modules_presets "${name}")
+        endif()
+    endif()
 endforeach()
 
 set(codenames "")
@@ -98,6 +150,14 @@ if(DEFINED RELEASE)
     foreach(preset IN LISTS presets)
         if(DEFINED reason_${release_codename}_${preset})
             list(APPEND lines "skip ${preset} ${reason_${release_codename}_${preset}}")
+        elseif(preset IN_LIST compiler_presets)
+            foreach(compiler IN LISTS hello_compilers_${release_codename})
+                if(preset IN_LIST modules_presets AND NOT compiler MATCHES "${hello_compiler_scans_regex}")
+                    list(APPEND lines "skip ${preset}/${compiler} ${compiler} cannot scan C++ modules (GCC 14 and Clang 16 on can)")
+                else()
+                    list(APPEND lines "run ${preset}/${compiler}")
+                endif()
+            endforeach()
         else()
             list(APPEND lines "run ${preset}")
         endif()

@@ -7,7 +7,9 @@
 #
 #   cmake [-D PRESETS=<preset>;...] [-D CI=ON] [-D EACH=ON] -P tools/packages.cmake
 #
-# PRESETS: every configure preset that is not hidden, if not given. CI adds
+# PRESETS: every configure preset that is not hidden, if not given; one that
+# takes its compiler from HELLO_CXX may be given as PRESET/COMPILER, with the
+# compiler's packages (tools/releases.cmake). CI adds
 # what CI's own checks need. EACH prints a line for each preset instead, its
 # name and then its packages, after a line "- <packages>" of those that
 # every preset needs. Names that differ by release are those of the release
@@ -113,8 +115,15 @@ if(CI)
 endif()
 list(JOIN packages " " words)
 set(each "- ${words}")
-foreach(name IN LISTS PRESETS)
+foreach(entry IN LISTS PRESETS)
     set(own "")
+    set(name "${entry}")
+    if(entry MATCHES "^([^/]+)/(.+)$")
+        set(name "${CMAKE_MATCH_1}")
+        set(compiler "${CMAKE_MATCH_2}")
+        preset_field(named "${name}" cacheVariables HELLO_NAMED_MODULES)
+        hello_compiler_packages(own "${compiler}" "${named}")
+    endif()
     if(NOT DEFINED preset_configurePresets_${name})
         list(JOIN configurePresets " " known)
         message(FATAL_ERROR "packages.cmake: no configure preset '${name}'; there are: ${known}")
@@ -164,7 +173,7 @@ foreach(name IN LISTS PRESETS)
     list(REMOVE_DUPLICATES own)
     list(APPEND packages ${own})
     list(JOIN own " " words)
-    list(APPEND each "${name} ${words}")
+    list(APPEND each "${entry} ${words}")
 endforeach()
 list(REMOVE_DUPLICATES packages)
 list(JOIN packages "\n" lines)

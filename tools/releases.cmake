@@ -26,6 +26,32 @@ set(hello_release_leaves_out
     "forky ^linux-(musl-)?mips testing has no cross compilers for MIPS"
     "forky ^linux-musl-armel$ testing has no musl-dev for armel, which it no longer releases")
 
+# The C++ compilers of each release's archive: CI builds the classic program
+# with each (preset compiler, HELLO_CXX=<compiler>) and passes its suite, and
+# the named modules with each that scans them (preset compiler-modules); a
+# new compiler of Debian's is one word here. A compiler's packages: g++-<n>,
+# or clang-<n>, and clang-tools-<n> (its module scanner) for named modules.
+set(hello_compilers_bookworm g++-11 g++-12 clang++-13 clang++-14 clang++-15 clang++-16 clang++-19)
+set(hello_compilers_trixie g++-12 g++-13 g++-14 clang++-17 clang++-18 clang++-19 clang++-22)
+set(hello_compilers_forky g++-12 g++-13 g++-14 g++-15 g++-16 clang++-21 clang++-22)
+# Those that scan C++ modules, as CMake needs for named modules (the README's
+# claim): GCC 14 and Clang 16 on.
+set(hello_compiler_scans_regex "^(g\\+\\+-(1[4-9]|[2-9][0-9])|clang\\+\\+-(1[6-9]|[2-9][0-9]))$")
+
+# hello_compiler_packages(OUT COMPILER NAMED_MODULES): the Debian packages of
+# COMPILER, for named modules if NAMED_MODULES.
+function(hello_compiler_packages out compiler named_modules)
+    if(compiler MATCHES "^clang\\+\\+-([0-9]+)$")
+        set(packages clang-${CMAKE_MATCH_1})
+        if(named_modules)
+            list(APPEND packages clang-tools-${CMAKE_MATCH_1})
+        endif()
+        set(${out} ${packages} PARENT_SCOPE)
+    else()
+        set(${out} ${compiler} PARENT_SCOPE)
+    endif()
+endfunction()
+
 # Package names that differ by release: hello_<what>_<codename>. The LLVM
 # of the wasm32-wasi build, whose libc++ for WASI Debian builds for one LLVM
 # a release.
