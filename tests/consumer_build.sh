@@ -3,7 +3,8 @@
 # checks that the program's own install holds none of them, then builds a
 # project that finds them with find_package(hello-modules) and runs its
 # program, which must write the transcript's first two lines; then, where a
-# .cps file is installed, the same with the CMake package taken out.
+# .cps file is installed beside the CMake package, the same project finding
+# the package hello by it.
 # Given a prefix where they are installed already (a package's: /usr, or a
 # root's usr), it builds against that: with no hint where it is for /usr.
 #
@@ -58,32 +59,31 @@ grep -h '^-- hello-modules: ' "$log"
 sed -n 1,2p "$transcript" >"$work/expected.txt"
 sh "$here/run_case.sh" plain "$work/expected.txt" "$@" "$build/$program_name" || exit 1
 
-# CMake 4.3 and later write hello-modules.cps too: the same project then
-# finds the package by it alone, the CMake package taken out of a copy of the
-# prefix. Natively: a cross build is told the CMake package's folder outright.
+# CMake 4.3 and later write hello.cps too, beside the CMake package (which
+# find_package(hello-modules) read above): the same project finds the
+# package hello by it, with the same target names. Natively: a cross build
+# is told the CMake package's folder outright.
 version=$("$cmake" --version | sed -n 's/^cmake version \([0-9]*\.[0-9]*\).*/\1/p')
 major=${version%.*} minor=${version#*.}
-cps=$(find "$prefix" -name hello-modules.cps)
+cps=$(find "$prefix" -name hello.cps)
 if [ "$prefix" != "$work/prefix" ]; then
     # A package's .cps comes from the CMake that built it, read here or not.
-    echo "hello-modules.cps: ${cps:-none} (the build's own test reads it)"
+    echo "hello.cps: ${cps:-none} (the build's own test reads it)"
     exit 0
 elif [ "$major" -lt 4 ] || { [ "$major" -eq 4 ] && [ "$minor" -lt 3 ]; }; then
     [ -z "$cps" ] || { echo "FAIL: CMake $version installed a .cps: $cps"; exit 1; }
-    echo "no hello-modules.cps: CMake $version writes none (4.3 and later do)"
+    echo "no hello.cps: CMake $version writes none (4.3 and later do)"
     exit 0
 elif [ -z "$cps" ]; then
-    echo "FAIL: CMake $version installed no hello-modules.cps"
+    echo "FAIL: CMake $version installed no hello.cps"
     exit 1
 elif [ $# -gt 0 ]; then
-    echo "hello-modules.cps: not read under an emulator's toolchain"
+    echo "hello.cps: not read under an emulator's toolchain"
     exit 0
 fi
-cp -R "$prefix" "$work/cps-prefix"
-find "$work/cps-prefix" -type d -path '*/cmake/hello-modules' -exec rm -r {} +
 if ! build_project "$cmake" "$log" "$work/cps-build" -S "$here/consumer" -G "$generator" \
-    -DCMAKE_PREFIX_PATH="$work/cps-prefix" -DEXPECT_CPS=ON; then
-    echo "FAIL: the project that finds the modules by hello-modules.cps does not build"
+    -DCMAKE_PREFIX_PATH="$prefix" -DPACKAGE=hello -DEXPECT_CPS=ON; then
+    echo "FAIL: the project that finds the modules by hello.cps does not build"
     exit 1
 fi
 grep -h '^-- hello-modules: ' "$log"
@@ -95,8 +95,8 @@ options=$(printf '%s\n' "$options" | grep -v '^-DCMAKE_CXX_COMPILER=')
 options="$options
 "
 if ! build_project "$cmake" "$log" "$work/cps-other" -S "$here/consumer" -G "$generator" \
-    -DCMAKE_PREFIX_PATH="$work/cps-prefix" -DEXPECT_CPS=ON -DCMAKE_CXX_COMPILER="$CPS_OTHER_CXX"; then
-    echo "FAIL: $CPS_OTHER_CXX does not build the project that finds the modules by hello-modules.cps"
+    -DCMAKE_PREFIX_PATH="$prefix" -DPACKAGE=hello -DEXPECT_CPS=ON -DCMAKE_CXX_COMPILER="$CPS_OTHER_CXX"; then
+    echo "FAIL: $CPS_OTHER_CXX does not build the project that finds the modules by hello.cps"
     exit 1
 fi
 echo "and by $("$CPS_OTHER_CXX" --version | head -n 1):"
