@@ -88,6 +88,13 @@ run_fault() {
     status=$?
 }
 
+# sigpipe_ignored_across_exec: whether a program started with SIGPIPE ignored
+# has it ignored, as POSIX has exec keep it. qemu-user, emulating both shells,
+# does not pass it on: the inner one dies of the SIGPIPE it sends itself.
+sigpipe_ignored_across_exec() {
+    [ "$(sh -c 'trap "" PIPE; exec sh -c "kill -PIPE \$\$; echo kept"' 2>/dev/null)" = kept ]
+}
+
 # inject TRACED-PATH... -- STRACE-INJECTION COMMAND...: runs the command under
 # strace, with the injection applied only to calls on the paths given.
 inject() {
@@ -131,7 +138,11 @@ stdout-fsize)
     { run_fault fsize 32 "$@" 2>&1 >"$out"; echo "$status" >"$work/status"; } | cat >"$err"
     status=$(cat "$work/status") ;;
 pipe-full) reason='Resource temporarily unavailable'; run_fault full-pipe "$@" 2>"$err" ;;
-pipe-ignored) reason='Broken pipe'; trap '' PIPE; run_fault broken-pipe "$@" 2>"$err" ;;
+pipe-ignored)
+    reason='Broken pipe'
+    sigpipe_ignored_across_exec || skip "an ignored SIGPIPE is not kept across an exec here (qemu-user's limit): the case cannot set hello's up"
+    trap '' PIPE
+    run_fault broken-pipe "$@" 2>"$err" ;;
 pipe-blocked) reason='Broken pipe'; run_fault broken-pipe-blocked "$@" 2>"$err" ;;
 pipe-nosignal) reason='Invalid argument|Broken pipe'; run_fault broken-pipe "$@" 2>"$err" ;;
 pipe) expect=sigpipe; run_fault broken-pipe "$@" 2>"$err" ;;

@@ -9,7 +9,10 @@
 # RELEASES=ON, the releases' lines of the table instead (codename, name,
 # suite, Valid-Until), or the one of RELEASE.
 #
-#   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON] -P tools/matrix.cmake
+#   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON] [-D HOST=<arch>] -P tools/matrix.cmake
+#
+# One release's lines are those of a build machine of Debian architecture
+# HOST (dpkg's, if not given): tools/releases.cmake's hello_host_leaves_out.
 #
 # A preset that every release leaves out, and a line of the declaration that
 # leaves out no preset, are errors.
@@ -148,8 +151,11 @@ endforeach()
 set(lines "")
 if(DEFINED RELEASE)
     foreach(preset IN LISTS presets)
+        hello_host_reason(host_reason "${preset}" ${HOST})
         if(DEFINED reason_${release_codename}_${preset})
             list(APPEND lines "skip ${preset} ${reason_${release_codename}_${preset}}")
+        elseif(host_reason)
+            list(APPEND lines "skip ${preset} ${host_reason}")
         elseif(preset IN_LIST compiler_presets)
             foreach(compiler IN LISTS hello_compilers_${release_codename})
                 if(preset IN_LIST modules_presets AND NOT compiler MATCHES "${hello_compiler_scans_regex}")

@@ -12,7 +12,8 @@
 # compiler's packages (tools/releases.cmake). CI adds
 # what CI's own checks need. EACH prints a line for each preset instead, its
 # name and then its packages, after a line "- <packages>" of those that
-# every preset needs. Names that differ by release are those of the release
+# every preset needs, and a line "!<name> <why>" for each preset that this
+# build machine leaves out (tools/releases.cmake's hello_host_leaves_out). Names that differ by release are those of the release
 # that runs here (tools/releases.cmake).
 
 cmake_minimum_required(VERSION 3.25)
@@ -106,8 +107,19 @@ endfunction()
 get_cmake_property(declared VARIABLES)
 list(FILTER declared INCLUDE REGEX "^hello_packages_[A-Za-z0-9_]+=")
 
+# Every preset, but those that this build machine leaves out: EACH names
+# them on lines "!<name> <why>".
+set(host_left_out "")
 if(NOT DEFINED PRESETS)
-    set(PRESETS "${configurePresets}")
+    set(PRESETS "")
+    foreach(name IN LISTS configurePresets)
+        hello_host_reason(reason "${name}")
+        if(reason)
+            list(APPEND host_left_out "!${name} ${reason}")
+        else()
+            list(APPEND PRESETS "${name}")
+        endif()
+    endforeach()
 endif()
 set(packages ${hello_packages})
 if(CI)
@@ -179,5 +191,9 @@ list(REMOVE_DUPLICATES packages)
 list(JOIN packages "\n" lines)
 if(EACH)
     list(JOIN each "\n" lines)
+    if(host_left_out)
+        list(JOIN host_left_out "\n" left_out)
+        string(APPEND lines "\n${left_out}")
+    endif()
 endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${lines}")

@@ -52,6 +52,38 @@ function(hello_compiler_packages out compiler named_modules)
     endif()
 endfunction()
 
+# What a build machine of another architecture than amd64 (CI's, which the
+# README's table shows) leaves out: its Debian architecture, a regular
+# expression of the presets' names, and why. tools/matrix.cmake and
+# tools/install-deps read them for the machine they run on.
+set(hello_host_leaves_out
+    "arm64 ^windows- Wine runs no x86 Windows program on arm64, which the tests need"
+    "arm64 ^linux-(musl-)?arm64$ the host itself is arm64: default and linux-musl build for it natively"
+    "arm64 ^linux-(powerpc|ppc64|m68k|sparc64|hppa|alpha|sh4|loongarch64)$ Debian builds these cross compilers for amd64 hosts only")
+
+# hello_host_reason(OUT PRESET [ARCH]): why the build machine (of Debian
+# architecture ARCH, dpkg's if not given) leaves PRESET out; empty if it
+# does not.
+function(hello_host_reason out preset)
+    set(arch "${ARGN}")
+    if(NOT arch)
+        execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch
+            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
+    set(reason "")
+    foreach(line IN LISTS hello_host_leaves_out)
+        if(NOT line MATCHES "^([^ ]+) ([^ ]+) (.+)$")
+            message(FATAL_ERROR "tools/releases.cmake: '${line}' is not 'ARCH REGEX REASON'")
+        endif()
+        set(why "${CMAKE_MATCH_3}")
+        if(CMAKE_MATCH_1 STREQUAL arch AND preset MATCHES "${CMAKE_MATCH_2}")
+            set(reason "${why}")
+            break()
+        endif()
+    endforeach()
+    set(${out} "${reason}" PARENT_SCOPE)
+endfunction()
+
 # Package names that differ by release: hello_<what>_<codename>. The LLVM
 # of the wasm32-wasi build, whose libc++ for WASI Debian builds for one LLVM
 # a release.

@@ -1,14 +1,23 @@
-# Static PIEs against musl, for x86_64 (the default) or a target of
-# HelloLinuxTargets.cmake that Debian has musl for: g++ against musl-dev's
-# headers and libc.a, libstdc++'s headers in front (doc/platforms.md).
+# Static PIEs against musl, for the build machine's own processor (the
+# default) or a target of HelloLinuxTargets.cmake that Debian has musl for:
+# g++ against musl-dev's headers and libc.a, libstdc++'s headers in front
+# (doc/platforms.md).
 # Debian's musl-gcc.specs is for C only (its -nostdinc drops libstdc++'s
 # headers, and it links the dynamic Scrt1.o): the few flags are spelt out.
 #
 #   cmake --preset linux-musl         (or -DCMAKE_TOOLCHAIN_FILE=<this file>)
 #   cmake --preset linux-musl-arm64   (-DHELLO_TARGET_TRIPLE=aarch64-linux-gnu)
 
-set(HELLO_TARGET_TRIPLE x86_64-linux-gnu CACHE STRING
-    "Debian triple of the target: x86_64-linux-gnu (the build machine) or one of HelloLinuxTargets.cmake")
+# The build machine's Debian triple, as its g++ names it (x86_64-linux-gnu,
+# aarch64-linux-gnu, ...).
+find_program(HELLO_MUSL_HOST_CXX NAMES g++)
+set(hello_build_triple x86_64-linux-gnu)
+if(HELLO_MUSL_HOST_CXX)
+    execute_process(COMMAND "${HELLO_MUSL_HOST_CXX}" -dumpmachine
+        OUTPUT_VARIABLE hello_build_triple OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+set(HELLO_TARGET_TRIPLE ${hello_build_triple} CACHE STRING
+    "Debian triple of the target: ${hello_build_triple} (the build machine) or one of HelloLinuxTargets.cmake")
 set(HELLO_MUSL_ROOT "" CACHE PATH
     "Folder that holds the target's musl-dev as HelloMuslRoot.cmake unpacks it; empty: as installed")
 # try_compile projects read this file again: they get both too.
@@ -16,7 +25,7 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES HELLO_TARGET_TRIPLE HELLO_MUSL_
 
 # The Debian packages of the build, which tools/install-deps reads (and no
 # further): for another processor, the target's cross compiler and QEMU.
-if(HELLO_TARGET_TRIPLE STREQUAL "x86_64-linux-gnu")
+if(HELLO_TARGET_TRIPLE STREQUAL hello_build_triple)
     set(hello_toolchain_packages g++ musl-dev)
 else()
     include("${CMAKE_CURRENT_LIST_DIR}/HelloLinuxTargets.cmake")
@@ -29,12 +38,17 @@ if(HELLO_PACKAGES_ONLY)
     return()
 endif()
 
-if(HELLO_TARGET_TRIPLE STREQUAL "x86_64-linux-gnu")
-    # The build machine's own processor: a native build with the host's g++.
+if(HELLO_TARGET_TRIPLE STREQUAL hello_build_triple)
+    # The build machine's own processor: a native build with the host's g++,
+    # against musl-dev's folder of that processor (x86_64-linux-musl, or the
+    # table's: aarch64-linux-musl, ...).
     set(hello_musl x86_64-linux-musl)
+    if(NOT hello_build_triple STREQUAL "x86_64-linux-gnu")
+        include("${CMAKE_CURRENT_LIST_DIR}/HelloLinuxTargets.cmake")
+        hello_linux_target("${hello_build_triple}")
+    endif()
     list(JOIN hello_toolchain_packages " " hello_musl_packages)
     string(APPEND hello_musl_packages " (tools/install-deps linux-musl installs them)")
-    find_program(HELLO_MUSL_HOST_CXX NAMES x86_64-linux-gnu-g++ g++)
     if(NOT HELLO_MUSL_HOST_CXX)
         message(FATAL_ERROR "The linux-musl build needs g++. On Debian, install: ${hello_musl_packages}")
     endif()
