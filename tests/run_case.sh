@@ -88,11 +88,14 @@ run_fault() {
     status=$?
 }
 
-# sigpipe_ignored_across_exec: whether a program started with SIGPIPE ignored
-# has it ignored, as POSIX has exec keep it. qemu-user, emulating both shells,
-# does not pass it on: the inner one dies of the SIGPIPE it sends itself.
+# sigpipe_ignored_across_exec: whether a program that the fault helper starts
+# with SIGPIPE ignored has it ignored, as POSIX has exec keep it: a shell in
+# hello's place, which SIGPIPE sent to itself must not end. qemu-user,
+# emulating the shells and the helper, does not pass it on (seen on an
+# emulated arm64 Debian: hello ended by SIGPIPE, status 141).
 sigpipe_ignored_across_exec() {
-    [ "$(sh -c 'trap "" PIPE; exec sh -c "kill -PIPE \$\$; echo kept"' 2>/dev/null)" = kept ]
+    # shellcheck disable=SC2016 # the inner shell expands $$
+    [ "$( (trap '' PIPE && "$STDOUT_FAULT" broken-pipe sh -c 'kill -PIPE $$; echo kept >&2') 2>&1)" = kept ]
 }
 
 # inject TRACED-PATH... -- STRACE-INJECTION COMMAND...: runs the command under
@@ -140,7 +143,8 @@ stdout-fsize)
 pipe-full) reason='Resource temporarily unavailable'; run_fault full-pipe "$@" 2>"$err" ;;
 pipe-ignored)
     reason='Broken pipe'
-    sigpipe_ignored_across_exec || skip "an ignored SIGPIPE is not kept across an exec here (qemu-user's limit): the case cannot set hello's up"
+    sigpipe_ignored_across_exec ||
+        skip "an ignored SIGPIPE is not kept across an exec here (qemu-user's limit): the case cannot ignore hello's"
     trap '' PIPE
     run_fault broken-pipe "$@" 2>"$err" ;;
 pipe-blocked) reason='Broken pipe'; run_fault broken-pipe-blocked "$@" 2>"$err" ;;
