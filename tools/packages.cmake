@@ -13,79 +13,14 @@
 # what CI's own checks need. EACH prints a line for each preset instead, its
 # name and then its packages, after a line "- <packages>" of those that
 # every preset needs, and a line "!<name> <why>" for each preset that this
-# build machine leaves out (tools/releases.cmake's hello_host_leaves_out). Names that differ by release are those of the release
-# that runs here (tools/releases.cmake).
+# build machine leaves out (tools/releases.cmake's hello_host_leaves_out).
+# Names that differ by release are those of the release that runs here
+# (tools/releases.cmake).
 
 cmake_minimum_required(VERSION 3.25)
-get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 include("${CMAKE_CURRENT_LIST_DIR}/deb-packages.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/releases.cmake")
-file(READ "${source_dir}/CMakePresets.json" presets_json)
-
-# Each preset of KIND (configurePresets, packagePresets) as preset_<KIND>_<name>.
-foreach(kind IN ITEMS configurePresets packagePresets)
-    set(${kind} "")
-    string(JSON count ERROR_VARIABLE missing LENGTH "${presets_json}" ${kind})
-    if(missing OR count EQUAL 0)
-        continue()
-    endif()
-    math(EXPR last "${count} - 1")
-    foreach(index RANGE ${last})
-        string(JSON preset GET "${presets_json}" ${kind} ${index})
-        string(JSON name GET "${preset}" name)
-        string(JSON hidden ERROR_VARIABLE no_hidden GET "${preset}" hidden)
-        set(preset_${kind}_${name} "${preset}")
-        if(no_hidden OR NOT hidden)
-            list(APPEND ${kind} "${name}")
-        endif()
-    endforeach()
-endforeach()
-
-# preset_parents(OUT NAME): the presets that configure preset NAME inherits,
-# in order ("inherits" is a name or a list of names).
-function(preset_parents out name)
-    set(preset "${preset_configurePresets_${name}}")
-    set(parents_list "")
-    string(JSON type ERROR_VARIABLE none TYPE "${preset}" inherits)
-    if(type STREQUAL "STRING")
-        string(JSON parents_list GET "${preset}" inherits)
-    elseif(type STREQUAL "ARRAY")
-        string(JSON parents GET "${preset}" inherits)
-        string(JSON count LENGTH "${parents}")
-        math(EXPR last "${count} - 1")
-        foreach(index RANGE ${last})
-            string(JSON parent GET "${parents}" ${index})
-            list(APPEND parents_list "${parent}")
-        endforeach()
-    endif()
-    set(${out} "${parents_list}" PARENT_SCOPE)
-endfunction()
-
-# preset_field(OUT NAME KEY...): the value at KEY... of configure preset NAME,
-# or of the first preset it inherits from that has one; empty if none has.
-function(preset_field out name)
-    set(preset "${preset_configurePresets_${name}}")
-    string(JSON value ERROR_VARIABLE missing GET "${preset}" ${ARGN})
-    if(missing)
-        set(value "")
-        preset_parents(parents "${name}")
-        foreach(parent IN LISTS parents)
-            preset_field(value "${parent}" ${ARGN})
-            if(NOT value STREQUAL "")
-                break()
-            endif()
-        endforeach()
-    else()
-        # A cache variable may be given as {"type": ..., "value": ...}.
-        string(JSON type TYPE "${preset}" ${ARGN})
-        if(type STREQUAL "OBJECT")
-            string(JSON value GET "${value}" value)
-        endif()
-    endif()
-    string(REPLACE "\${sourceDir}" "${source_dir}" value "${value}")
-    string(REPLACE "\${presetName}" "${name}" value "${value}")
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/presets.cmake")
 
 # toolchain_packages(OUT CPACK_OUT NAME FILE VARIABLE...): the packages that
 # toolchain FILE names for preset NAME, and for its packages, read with the

@@ -62,13 +62,17 @@ set(hello_host_leaves_out
     "arm64 ^linux-(powerpc|ppc64|m68k|sparc64|hppa|alpha|sh4|loongarch64)$ Debian builds these cross compilers for amd64 hosts only")
 
 # hello_host_reason(OUT PRESET [ARCH]): why the build machine (of Debian
-# architecture ARCH, dpkg's if not given) leaves PRESET out; empty if it
-# does not.
+# architecture ARCH, dpkg's if not given, asked once) leaves PRESET out;
+# empty if it does not.
 function(hello_host_reason out preset)
     set(arch "${ARGN}")
     if(NOT arch)
+        get_property(arch GLOBAL PROPERTY hello_host_arch)
+    endif()
+    if(NOT arch)
         execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE arch
             OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        set_property(GLOBAL PROPERTY hello_host_arch "${arch}")
     endif()
     set(reason "")
     foreach(line IN LISTS hello_host_leaves_out)
