@@ -3,8 +3,7 @@
 # package of them (the release's: tools/releases.cmake), into one folder as
 # dpkg -x lays them out:
 # usr/include/<musl>, usr/lib/<musl>, usr/bin/qemu-<name>-static. Nothing is
-# installed: apt-get fetches those architectures' package lists into a folder
-# of its own beside ROOT, removed after, and the system's stay as they are.
+# installed: tools/deb-unpack fetches them, with package lists of its own.
 # linux-musl.cmake takes the folder as HELLO_MUSL_ROOT.
 #
 #   cmake -D ROOT=build/musl-root -P cmake/scripts/HelloMuslRoot.cmake
@@ -20,16 +19,6 @@ include("${CMAKE_CURRENT_LIST_DIR}/../../tools/releases.cmake")
 hello_release(codename)
 list(GET hello_qemu_static_${codename} 0 qemu_package)
 list(GET hello_qemu_static_${codename} 1 qemu_path)
-
-# run(COMMAND...): runs a command, its output shown only if it fails.
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed
-        OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(failed)
-        list(JOIN ARGN " " command)
-        message(FATAL_ERROR "${output}\nHelloMuslRoot: failed: ${command}")
-    endif()
-endfunction()
 
 # What is missing: the Debian architectures (the table's) and the emulators.
 set(architectures "")
@@ -56,72 +45,42 @@ if(NOT architectures)
     return()
 endif()
 
-# apt-get with package lists, cache and (empty) status of its own.
-set(apt "${ROOT}.apt")
-file(REMOVE_RECURSE "${apt}")
-file(MAKE_DIRECTORY "${apt}/lists/partial" "${apt}/cache/archives/partial" "${apt}/debs")
-file(TOUCH "${apt}/status")
-set(apt_get apt-get -q -o DPkg::Lock::Timeout=600 -o "Dir::State::Lists=${apt}/lists"
-    -o "Dir::Cache=${apt}/cache" -o "Dir::State::status=${apt}/status"
-    -o APT::Sandbox::User=root)
-foreach(architecture IN LISTS architectures)
-    list(APPEND apt_get -o APT::Architectures::=${architecture})
-endforeach()
+# tools/deb-unpack fetches and unpacks them: musl-dev of each architecture,
+# then, of QEMU's package, only the emulators.
+set(deb_unpack "${CMAKE_CURRENT_LIST_DIR}/../../tools/deb-unpack" --suite ${codename})
+list(TRANSFORM architectures PREPEND "--arch;" OUTPUT_VARIABLE architecture_options)
 list(TRANSFORM architectures PREPEND musl-dev: OUTPUT_VARIABLE packages)
-list(APPEND packages ${qemu_package})
-
-run(${apt_get} update)
+message(STATUS "Fetching ${packages} and ${qemu_package}'s emulators into ${ROOT}")
+execute_process(COMMAND ${deb_unpack} ${architecture_options} --if-any "${ROOT}" ${packages}
+    OUTPUT_VARIABLE none RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "HelloMuslRoot: could not unpack ${packages}")
+endif()
 # A release may lack musl-dev for an architecture (Debian 13 has none for
 # the architectures it no longer releases): that target's folder is marked
 # as having none, which linux-musl.cmake reports.
-foreach(architecture IN LISTS architectures)
-    execute_process(COMMAND ${apt_get} download --print-uris musl-dev:${architecture}
-        OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE failed)
-    if(failed)
-        message(STATUS "This release has no musl-dev:${architecture}: ${musl_${architecture}} left out")
-        file(MAKE_DIRECTORY "${ROOT}/usr/lib")
-        file(TOUCH "${ROOT}/usr/lib/${musl_${architecture}}.none")
-        list(REMOVE_ITEM packages musl-dev:${architecture})
-        list(REMOVE_ITEM architectures ${architecture})
-    endif()
+string(REGEX MATCHALL "none musl-dev:[^\n]+" none "${none}")
+foreach(line IN LISTS none)
+    string(REGEX REPLACE "^none musl-dev:" "" architecture "${line}")
+    message(STATUS "This release has no musl-dev:${architecture}: ${musl_${architecture}} left out")
+    file(MAKE_DIRECTORY "${ROOT}/usr/lib")
+    file(TOUCH "${ROOT}/usr/lib/${musl_${architecture}}.none")
+    list(REMOVE_ITEM architectures ${architecture})
 endforeach()
-message(STATUS "Fetching ${packages} into ${ROOT}")
-# The file name of each package, as apt-get download saves it: the second
-# field of its --print-uris lines.
-execute_process(COMMAND ${apt_get} download --print-uris ${packages}
-    OUTPUT_VARIABLE uris RESULT_VARIABLE failed)
-string(REGEX MATCHALL "' [^ ]+\\.deb " debs "${uris}")
-list(TRANSFORM debs REPLACE "^' ([^ ]+) $" "\\1")
-list(LENGTH debs found)
-list(LENGTH packages wanted)
-if(failed OR NOT found EQUAL wanted)
-    message(FATAL_ERROR "${uris}\nHelloMuslRoot: Debian does not have all of: ${packages}")
-endif()
-execute_process(COMMAND ${apt_get} download ${packages}
-    WORKING_DIRECTORY "${apt}/debs" RESULT_VARIABLE failed)
+set(only "")
+foreach(source IN LISTS sources)
+    list(APPEND only --only ${source})
+endforeach()
+execute_process(COMMAND ${deb_unpack} ${only} "${ROOT}" ${qemu_package} RESULT_VARIABLE failed)
 if(failed)
-    message(FATAL_ERROR "HelloMuslRoot: could not download ${packages}")
+    message(FATAL_ERROR "HelloMuslRoot: could not unpack ${sources} of ${qemu_package}")
 endif()
-
-file(MAKE_DIRECTORY "${ROOT}")
-foreach(deb IN LISTS debs)
-    if(deb MATCHES "^${qemu_package}_")
-        # Only the emulators, out of all of QEMU's, each as qemu-<name>-static.
-        execute_process(COMMAND dpkg-deb --fsys-tarfile "${apt}/debs/${deb}"
-            COMMAND tar -x -C "${ROOT}" ${sources} RESULTS_VARIABLE results)
-        if(NOT results STREQUAL "0;0")
-            message(FATAL_ERROR "HelloMuslRoot: could not unpack ${sources} from ${deb}")
-        endif()
-        foreach(emulator IN LISTS emulators)
-            string(REGEX REPLACE "^usr/bin/qemu-(.*)-static$" "\\1" name "${emulator}")
-            string(REPLACE "<name>" "${name}" source "${qemu_path}")
-            if(NOT source STREQUAL emulator)
-                file(RENAME "${ROOT}/${source}" "${ROOT}/${emulator}")
-            endif()
-        endforeach()
-    else()
-        run(dpkg -x "${apt}/debs/${deb}" "${ROOT}")
+# Each as qemu-<name>-static, whatever the package names it.
+foreach(emulator IN LISTS emulators)
+    string(REGEX REPLACE "^usr/bin/qemu-(.*)-static$" "\\1" name "${emulator}")
+    string(REPLACE "<name>" "${name}" source "${qemu_path}")
+    if(NOT source STREQUAL emulator)
+        file(RENAME "${ROOT}/${source}" "${ROOT}/${emulator}")
     endif()
 endforeach()
-file(REMOVE_RECURSE "${apt}")
 message(STATUS "${ROOT}: musl for ${architectures}, and ${emulators}")
