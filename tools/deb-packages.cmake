@@ -32,6 +32,7 @@ set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 # upgrade check's Windows installer driven page by page (an X server of its
 # own, and xdotool that presses the keys), the roots of the other releases
 # (tools/in-release) and piuparts, which installs, upgrades and purges the
-# .deb across releases.
+# .deb across releases; for the roots of other architectures, arch-test and
+# QEMU's static emulators (whose package differs by release: tools/releases.cmake).
 set(hello_packages_ci faketime diffoscope-minimal ninja-build busybox-static xvfb xdotool
-    mmdebstrap bubblewrap piuparts)
+    mmdebstrap bubblewrap piuparts arch-test)

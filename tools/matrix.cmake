@@ -7,9 +7,11 @@
 # none, a table, a line "preset <name>..." and then a line for each preset,
 # its name and "yes" or "no" for each release (what the README shows). With
 # RELEASES=ON, the releases' lines of the table instead (codename, name,
-# suite, Valid-Until), or the one of RELEASE.
+# suite, Valid-Until), or the one of RELEASE. With HOSTS=ON, the lines of
+# tools/releases.cmake's hello_hosts (codename, architecture, presets), each
+# preset checked to run there.
 #
-#   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON] [-D HOST=<arch>] -P tools/matrix.cmake
+#   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON | -D HOSTS=ON] [-D HOST=<arch>] -P tools/matrix.cmake
 #
 # One release's lines are those of a build machine of Debian architecture
 # HOST (dpkg's, if not given): tools/releases.cmake's hello_host_leaves_out.
@@ -117,16 +119,18 @@ foreach(preset IN LISTS presets)
     endif()
 endforeach()
 
-set(lines "")
-if(DEFINED RELEASE)
+# matrix_lines(OUT CODENAME HOST): the lines of release CODENAME on a build
+# machine of Debian architecture HOST (dpkg's, if empty).
+function(matrix_lines out codename host)
+    set(lines "")
     foreach(preset IN LISTS presets)
-        hello_host_reason(host_reason "${preset}" ${HOST})
-        if(DEFINED reason_${release_codename}_${preset})
-            list(APPEND lines "skip ${preset} ${reason_${release_codename}_${preset}}")
+        hello_host_reason(host_reason "${preset}" ${host})
+        if(DEFINED reason_${codename}_${preset})
+            list(APPEND lines "skip ${preset} ${reason_${codename}_${preset}}")
         elseif(host_reason)
             list(APPEND lines "skip ${preset} ${host_reason}")
         elseif(preset IN_LIST compiler_presets)
-            foreach(compiler IN LISTS hello_compilers_${release_codename})
+            foreach(compiler IN LISTS hello_compilers_${codename})
                 if(preset IN_LIST modules_presets AND NOT compiler MATCHES "${hello_compiler_scans_regex}")
                     list(APPEND lines "skip ${preset}/${compiler} ${compiler} cannot scan C++ modules (GCC 14 and Clang 16 on can)")
                 else()
@@ -137,6 +141,29 @@ if(DEFINED RELEASE)
             list(APPEND lines "run ${preset}")
         endif()
     endforeach()
+    set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+set(lines "")
+if(HOSTS)
+    # Each host's line, once each of its presets is known to run there.
+    foreach(line IN LISTS hello_hosts)
+        string(REGEX REPLACE " +" " " line "${line}")
+        string(REPLACE " " ";" words "${line}")
+        list(POP_FRONT words codename arch)
+        if(NOT codename IN_LIST codenames OR NOT words)
+            message(FATAL_ERROR "tools/releases.cmake: '${line}' is not 'CODENAME ARCH PRESET...' of a release of hello_releases")
+        endif()
+        matrix_lines(host_lines ${codename} ${arch})
+        foreach(preset IN LISTS words)
+            if(NOT "run ${preset}" IN_LIST host_lines)
+                message(FATAL_ERROR "tools/releases.cmake: ${preset} does not run on ${codename} on ${arch}")
+            endif()
+        endforeach()
+        list(APPEND lines "${line}")
+    endforeach()
+elseif(DEFINED RELEASE)
+    matrix_lines(lines ${release_codename} "${HOST}")
 else()
     list(JOIN names " " header)
     list(APPEND lines "preset ${header}")

@@ -58,7 +58,11 @@ if(NOT DEFINED PRESETS)
 endif()
 set(packages ${hello_packages})
 if(CI)
-    list(APPEND packages ${hello_packages_ci})
+    # With the release's package of QEMU's static emulators, for the roots of
+    # other architectures.
+    hello_release(codename)
+    list(GET hello_qemu_static_${codename} 0 qemu_static)
+    list(APPEND packages ${hello_packages_ci} ${qemu_static})
 endif()
 list(JOIN packages " " words)
 set(each "- ${words}")

@@ -61,6 +61,19 @@ set(hello_host_leaves_out
     "arm64 ^linux-(musl-)?arm64$ the host itself is arm64: default and linux-musl build for it natively"
     "arm64 ^linux-(powerpc|ppc64|m68k|sparc64|hppa|alpha|sh4|loongarch64)$ Debian builds these cross compilers for amd64 hosts only")
 
+# The build machines of other architectures that CI proves, each in a root
+# of a release whose programs QEMU runs (tools/in-release --arch,
+# tools/binfmt): the release's codename, the Debian architecture, and the
+# workflow presets CI runs there, each one that the host's matrix runs.
+# Emulated, a build is some 12 times slower: CI runs those whose build the
+# host changes (its compilers, its musl, its packages), and leaves to a real
+# machine the cross presets (whose tests would run QEMU inside QEMU, which
+# fails) and sanitize (LeakSanitizer stops the program with ptrace, which
+# QEMU refuses). Another host is one line, with its hello_host_leaves_out.
+set(hello_hosts
+    # codename  arch   presets
+    "bookworm   arm64  default clang shared linux-static linux-musl")
+
 # hello_host_reason(OUT PRESET [ARCH]): why the build machine (of Debian
 # architecture ARCH, dpkg's if not given, asked once) leaves PRESET out;
 # empty if it does not.
