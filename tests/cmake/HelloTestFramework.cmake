@@ -13,6 +13,17 @@ set(test_home "${CMAKE_CURRENT_BINARY_DIR}/home")
 set(test_tmp "${CMAKE_CURRENT_BINARY_DIR}/tmp")
 file(MAKE_DIRECTORY "${test_home}" "${test_tmp}")
 
+# The build machine itself may run under an emulator: QEMU's user mode runs
+# a root of another architecture (tools/in-release --arch), whose programs,
+# cmake among them, name their processor while the kernel names its own.
+set(hello_machine_emulated FALSE)
+if(EXISTS /proc/sys/kernel/arch)
+    file(STRINGS /proc/sys/kernel/arch hello_kernel_arch LIMIT_COUNT 1)
+    if(NOT hello_kernel_arch STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+        set(hello_machine_emulated TRUE)
+    endif()
+endif()
+
 # hello_prerequisite(NAME [CONDITION REASON]...)
 # Declares what a case may need: unmet here, for REASON, under the first
 # CONDITION (an if() expression in one argument) that holds; met otherwise.
@@ -35,8 +46,8 @@ endfunction()
 # Adds one test with all of its properties. A case whose prerequisite is
 # unmet is registered as skipped, with the reason. Exit status 77 also means
 # skipped. Under Wine every test needs the prefix that the fixture wine makes.
-# TIMEOUT (default 120) is for a loaded machine; under an emulator it is four
-# times as long.
+# TIMEOUT (default 120) is for a loaded machine; under an emulator (the
+# tests' or the build machine's own) it is four times as long.
 function(hello_case name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "SETUP;CLEANUP;TIMEOUT" "COMMAND;NEEDS;ENVIRONMENT;FIXTURES")
     foreach(need IN LISTS arg_NEEDS)
@@ -51,7 +62,7 @@ function(hello_case name)
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 120)
     endif()
-    if(CMAKE_CROSSCOMPILING_EMULATOR)
+    if(CMAKE_CROSSCOMPILING_EMULATOR OR hello_machine_emulated)
         math(EXPR arg_TIMEOUT "${arg_TIMEOUT} * 4")
     endif()
     list(PREPEND arg_ENVIRONMENT "HOME=${test_home}" "TMPDIR=${test_tmp}")
