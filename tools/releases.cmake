@@ -19,7 +19,8 @@ set(hello_releases
 set(hello_release_leaves_out
     "bookworm ^gcc-modules GCC 12 cannot scan C++ modules (GCC 14 or later can)"
     "bookworm ^windows-x86-gcc-modules MinGW-w64's GCC 12 cannot scan C++ modules (GCC 14 or later can)"
-    "bookworm ^linux-(sh4|loongarch64)$ Debian 12 has no cross compilers for SH-4 and LoongArch"
+    "bookworm ^linux-sh4$ Debian 12's qemu-sh4 7.2 crashes running SH-4 programs, a one-line C program too"
+    "bookworm ^linux-loongarch64$ Debian 12 has no cross compilers for LoongArch"
     "trixie ^linux-musl-mips Debian 13 has no musl-dev for mips64el and mipsel, which it no longer releases"
     "forky ^windows- Wine is not in testing"
     "forky ^clang-modules Clang 19 is not in testing"
