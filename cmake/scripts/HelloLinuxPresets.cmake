@@ -20,6 +20,8 @@ set(configure_musl "")
 set(configure_glibc "")
 set(plain_musl "")
 set(plain_glibc "")
+set(package_musl "")
+set(package_glibc "")
 set(workflow_musl "")
 set(workflow_glibc "")
 set(names "")
@@ -49,12 +51,16 @@ foreach(line IN LISTS hello_linux_targets)
             "\"cacheVariables\": { \"HELLO_TARGET_TRIPLE\": \"${triple}\" } },\n")
         string(APPEND plain_${kind}
             "    { \"name\": \"${name}\", \"inherits\": \"base\", \"configurePreset\": \"${name}\" },\n")
+        # A package preset names its configFile itself: CMake does not inherit it.
+        string(APPEND package_${kind}
+            "    { \"name\": \"${name}\", \"inherits\": \"base\", \"configurePreset\": \"${name}\", "
+            "\"configFile\": \"\${sourceDir}/cmake/cpack/HelloCPackPreset.cmake\" },\n")
         string(APPEND workflow_${kind} "    { \"name\": \"${name}\", \"displayName\": \"${description}\", "
             "\"steps\": [ { \"type\": \"configure\", \"name\": \"${name}\" }, "
             "{ \"type\": \"build\", \"name\": \"${name}\" }, { \"type\": \"test\", \"name\": \"${name}\" } ] },\n")
     endforeach()
 endforeach()
-foreach(section IN ITEMS configure plain workflow)
+foreach(section IN ITEMS configure plain package workflow)
     string(REGEX REPLACE ",\n$" "@COMMA@\n" ${section} "${${section}_musl}${${section}_glibc}")
 endforeach()
 
@@ -94,7 +100,7 @@ while(left GREATER 0)
             set(in_block ON)
             list(APPEND done_sections "${section}")
             set(block_section "${section}")
-            if(section MATCHES "^(build|test|package)$")
+            if(section MATCHES "^(build|test)$")
                 set(block_section plain)
             endif()
             string(APPEND out "${${block_section}}")

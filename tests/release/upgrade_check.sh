@@ -8,7 +8,7 @@
 # upgrade_nsis.sh):
 #   .deb  (in a scratch root of this machine's release: tools/in-release)
 #         upgrade, reinstall, downgrade, switch to hello-modules-static and
-#         back, purge
+#         back (when linux-musl, which makes it, is among the presets), purge
 #   .rpm  (in a scratch root) the program's and the development files' together:
 #         -i, -U, --reinstall, -U --oldpackage, -e
 #   NSIS  (under Wine, a prefix of its own) the new installer over the old one,
@@ -19,8 +19,8 @@
 #
 #   tests/release/upgrade_check.sh [PRESET...]   (default: the presets below)
 #
-# (tools/in-release runs "tests/release/upgrade_check.sh --deb-steps" in that
-# root: the .deb steps alone, on packages built already.)
+# (tools/in-release runs "tests/release/upgrade_check.sh --deb-steps PRESET..."
+# in that root: the .deb steps alone, on the packages that PRESET... built.)
 
 set -eu
 # shellcheck source=tests/release/lib.sh
@@ -30,7 +30,10 @@ set -eu
 # shellcheck source=tests/release/rpm_root.sh
 . "$release_dir/rpm_root.sh"
 work=$source_tree/build/upgrade
-# Which preset makes which kind of package.
+# Which preset makes which kind of package. Only those given are built: one
+# who asks for default alone checks default's packages, and may not have what
+# linux-musl's build needs (tools/install-deps linux-musl); the .deb steps of
+# hello-modules-static are left out then, and say so.
 presets=${*:-default linux-musl shared windows-x86 windows-x64}
 mkdir -p "$work/logs"
 
@@ -71,13 +74,14 @@ build() {
         cmake --preset "$2" && cmake --build --preset "$2" && cpack --preset "$2") \
         >"$log" 2>&1 || { cat "$log"; fail "cannot build $1 packages of $2 (above)"; }
 }
-# package VERSION PRESET PATTERN: the one package of that build that PATTERN
-# matches.
+# package VERSION PRESET PATTERN: sets found to the one package of that build
+# that PATTERN matches. Not printed for a $(...): a fail there would end only
+# the substitution's subshell, its reason taken as the value.
 package() {
     # shellcheck disable=SC2086 # $3 is a pattern
     set -- "$work/$1/src/build/$2"/$3
     if [ $# != 1 ] || [ ! -f "$1" ]; then fail "not one package: $*"; fi
-    echo "$1"
+    found=$1
 }
 
 # check_run GOLDEN LABEL COMMAND...: COMMAND writes GOLDEN, byte for byte,
@@ -110,7 +114,8 @@ if [ "${1:-}" = --deb-steps ]; then
     release_work=$tmp
     rm -rf "$tmp"
     mkdir -p "$tmp"
-    deb_check
+    shift
+    deb_check "$@"
     exit
 fi
 for version in new old; do
@@ -145,8 +150,9 @@ check_job() {
         wait $! || { echo "upgrade check: NSIS (${1#*:}) once more"; nsis_check "${1#*:}"; } ;;
     deb)
         codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+        # shellcheck disable=SC2086 # one word a preset
         "$source_tree/tools/in-release" --scratch --same-build "$codename" \
-            sh "$release_dir/upgrade_check.sh" --deb-steps ;;
+            sh "$release_dir/upgrade_check.sh" --deb-steps $presets ;;
     esac
 }
 checks=
@@ -159,6 +165,7 @@ for preset in $presets; do
         esac
     done
 done
+[ -n "$checks" ] || fail "no check takes the packages of $presets (the .deb steps start from default's)"
 # shellcheck disable=SC2086 # one word a check
 run_jobs "upgrade check: checks" "$work/logs/jobs" check_job $checks
 echo "upgrade check: passed"

@@ -26,15 +26,25 @@ deb_status() {
 deb_absent() {
     case $(deb_status "$1") in '' | not-installed) return 0 ;; *) return 1 ;; esac
 }
-# Runs in a scratch root (tools/in-release --scratch), nowhere else.
+# deb_check PRESET...: the steps, on the packages that PRESET... built; those
+# of NAME-static (and the switches to it and back) only if its preset is
+# there. Runs in a scratch root (tools/in-release --scratch), nowhere else.
 deb_check() {
     [ -n "${HELLO_IN_RELEASE:-}" ] || fail "the .deb steps run in a root of their own"
+    steps=$deb_steps
+    static=$(deb_preset "$release_name-static")
+    case " $* " in
+    *" $static "*) ;;
+    *)
+        steps=$(echo "$deb_steps" | awk '$1 != "switch" && $2 != "NAME-static"')
+        echo "upgrade check: .deb: no switch to $release_name-static and back: $static, which makes it, is not among the presets ($*)" ;;
+    esac
     for package in "$release_name" "$release_name-static"; do
         deb_absent "$package" || fail "$package is on the system already"
     done
     release_snapshot "$tmp/deb.before"
     trap 'release_apt purge "$release_name" "$release_name-static" 2>/dev/null' EXIT
-    echo "$deb_steps" | sed "s/NAME/$release_name/" | while read -r step package version; do
+    echo "$steps" | sed "s/NAME/$release_name/" | while read -r step package version; do
         [ -n "$step" ] || continue
         label=".deb: $step $package $version"
         if [ "$step" = purge ]; then
@@ -48,7 +58,8 @@ deb_check() {
             echo "upgrade check: $label: nothing left"
             continue
         fi
-        deb=$(package "$version" "$(deb_preset "$package")" "${package}_*.deb")
+        package "$version" "$(deb_preset "$package")" "${package}_*.deb"
+        deb=$found
         case $step in
         reinstall) set -- --reinstall ;;
         downgrade) set -- --allow-downgrades ;;

@@ -15,8 +15,10 @@ pages-shortcuts     pages
 pages-no-shortcuts  pages'
 nsis_check() {
     preset=$1 scratch=$work/nsis-$1
-    old=$(package old "$preset" "$release_name-*.exe")
-    new=$(package new "$preset" "$release_name-*.exe")
+    package old "$preset" "$release_name-*.exe"
+    old=$found
+    package new "$preset" "$release_name-*.exe"
+    new=$found
     case $new in *-win64.exe) arch=win64 ;; *) arch=win32 ;; esac
     version=$(basename "$new" | sed "s/^$release_name-\(.*\)-win[0-9]*\.exe$/\1/")
     rm -rf "$scratch"
@@ -47,7 +49,7 @@ nsis_check() {
         done
         entries=$(reg_query "HKLM\\$uninstall" | grep -c -i "\\\\$release_name") || true
         [ "$entries" = 1 ] || fail "$label: $entries Add/Remove entries"
-        shown=$(reg_value "HKLM\\$uninstall\\$release_name" DisplayVersion)
+        shown=$(reg_value "HKLM\\$uninstall\\$release_name" DisplayVersion) || true
         [ "$shown" = "$version" ] || fail "$label: Add/Remove shows version $shown"
         folder=$(reg_value "HKLM\\Software\\$release_name\\$release_name" '') ||
             fail "$label: no install folder in the registry"

@@ -21,8 +21,14 @@ rpm_check() {
     # This job's own: rpm keeps a database in the home.
     export HOME="$scratch/home"
     # Each version's program and development files, which go together.
-    old="$(package old "$preset" "$release_name-[0-9]*.rpm") $(package old "$preset" "$release_name-devel-*.rpm")"
-    new="$(package new "$preset" "$release_name-[0-9]*.rpm") $(package new "$preset" "$release_name-devel-*.rpm")"
+    package old "$preset" "$release_name-[0-9]*.rpm"
+    old=$found
+    package old "$preset" "$release_name-devel-*.rpm"
+    old="$old $found"
+    package new "$preset" "$release_name-[0-9]*.rpm"
+    new=$found
+    package new "$preset" "$release_name-devel-*.rpm"
+    new="$new $found"
     # shellcheck disable=SC2086 # one word a package
     names=$(rpm -qp --qf '%{NAME} ' $new)
     # The folders that neither version owns are the system's: made first.
