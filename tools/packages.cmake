@@ -9,11 +9,13 @@
 #
 # PRESETS: every configure preset that is not hidden, if not given; one that
 # takes its compiler from HELLO_CXX may be given as PRESET/COMPILER, with the
-# compiler's packages (tools/releases.cmake). CI adds
-# what CI's own checks need. EACH prints a line for each preset instead, its
-# name and then its packages, after a line "- <packages>" of those that
-# every preset needs, and a line "!<name> <why>" for each preset that this
-# build machine leaves out (tools/releases.cmake's hello_host_leaves_out).
+# compiler's packages (tools/releases.cmake), and is, named alone, one
+# PRESET/COMPILER for each compiler of the release that it builds with. CI
+# adds what CI's own checks need. EACH prints a line for each preset
+# instead, its name and then its packages, after a line "- <packages>" of
+# those that every preset needs, and a line "!<name> <why>" for each preset
+# that this build machine leaves out (tools/releases.cmake's
+# hello_host_leaves_out).
 # Names that differ by release are those of the release that runs here
 # (tools/releases.cmake).
 
@@ -56,17 +58,33 @@ if(NOT DEFINED PRESETS)
         endif()
     endforeach()
 endif()
+# A preset that takes its compiler from HELLO_CXX, named alone, is each
+# PRESET/COMPILER of the release.
+hello_release(codename)
+set(entries "")
+foreach(entry IN LISTS PRESETS)
+    set(from_hello_cxx FALSE)
+    if(NOT entry MATCHES "/")
+        preset_compilers(from_hello_cxx compilers "${entry}" ${codename})
+    endif()
+    if(from_hello_cxx)
+        foreach(compiler IN LISTS compilers)
+            list(APPEND entries "${entry}/${compiler}")
+        endforeach()
+    else()
+        list(APPEND entries "${entry}")
+    endif()
+endforeach()
 set(packages ${hello_packages})
 if(CI)
     # With the release's package of QEMU's static emulators, for the roots of
     # other architectures.
-    hello_release(codename)
     list(GET hello_qemu_static_${codename} 0 qemu_static)
     list(APPEND packages ${hello_packages_ci} ${qemu_static})
 endif()
 list(JOIN packages " " words)
 set(each "- ${words}")
-foreach(entry IN LISTS PRESETS)
+foreach(entry IN LISTS entries)
     set(own "")
     set(name "${entry}")
     if(entry MATCHES "^([^/]+)/(.+)$")

@@ -1,7 +1,9 @@
 # CMakePresets.json as the tools read it: each configure and package preset
 # as preset_<kind>_<name>, the names of those that are not hidden in
 # configurePresets and packagePresets, and two lookups through a configure
-# preset's "inherits". Included by tools/packages.cmake and tools/matrix.cmake.
+# preset's "inherits", and the compilers of a preset that takes its compiler
+# from HELLO_CXX. Included by tools/packages.cmake and tools/matrix.cmake,
+# after tools/releases.cmake.
 
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 file(READ "${source_dir}/CMakePresets.json" presets_json)
@@ -69,4 +71,22 @@ function(preset_field out name)
     string(REPLACE "\${sourceDir}" "${source_dir}" value "${value}")
     string(REPLACE "\${presetName}" "${name}" value "${value}")
     set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# preset_compilers(FROM_HELLO_CXX COMPILERS NAME CODENAME): whether configure
+# preset NAME takes its compiler from HELLO_CXX (TRUE or FALSE) and, if it
+# does, the compilers of release CODENAME that it builds with
+# (tools/releases.cmake's hello_release_compilers).
+function(preset_compilers from_hello_cxx compilers name codename)
+    string(CONCAT from_environment "$" "env{HELLO_CXX}")
+    preset_field(compiler "${name}" cacheVariables CMAKE_CXX_COMPILER)
+    set(takes FALSE)
+    set(builds "")
+    if(compiler STREQUAL from_environment)
+        set(takes TRUE)
+        preset_field(named "${name}" cacheVariables HELLO_NAMED_MODULES)
+        hello_release_compilers(builds "${codename}" "${named}")
+    endif()
+    set(${from_hello_cxx} ${takes} PARENT_SCOPE)
+    set(${compilers} "${builds}" PARENT_SCOPE)
 endfunction()

@@ -39,6 +39,17 @@ set(hello_compilers_forky g++-12 g++-13 g++-14 g++-15 g++-16 clang++-21 clang++-
 # claim): GCC 14 and Clang 16 on.
 set(hello_compiler_scans_regex "^(g\\+\\+-(1[4-9]|[2-9][0-9])|clang\\+\\+-(1[6-9]|[2-9][0-9]))$")
 
+# hello_release_compilers(OUT CODENAME NAMED_MODULES): the compilers of
+# release CODENAME that build the program: each, or for named modules (if
+# NAMED_MODULES) each that scans them.
+function(hello_release_compilers out codename named_modules)
+    set(compilers ${hello_compilers_${codename}})
+    if(named_modules)
+        list(FILTER compilers INCLUDE REGEX "${hello_compiler_scans_regex}")
+    endif()
+    set(${out} ${compilers} PARENT_SCOPE)
+endfunction()
+
 # hello_compiler_packages(OUT COMPILER NAMED_MODULES): the Debian packages of
 # COMPILER, for named modules if NAMED_MODULES.
 function(hello_compiler_packages out compiler named_modules)

@@ -1,7 +1,8 @@
 # The sources and documents: the release's versions, the manual page, a
 # build by hand, what an editor sees, the README's table and the module
-# graph, and the named modules against the classic build and the configure's
-# errors. After HelloProjectCases.cmake, whose guest_options it takes.
+# graph, the named modules against the classic build and the configure's
+# errors, and a preset's missing compiler. After HelloProjectCases.cmake,
+# whose guest_options it takes.
 
 # The release's versions come from the changelog in Debian's whole syntax.
 hello_case(release.versions
@@ -99,3 +100,12 @@ hello_case(modules.configure-errors
             "${CMAKE_CURRENT_BINARY_DIR}/modules-configure" "${CMAKE_COMMAND}" "${CMAKE_CXX_COMPILER}"
             "${HELLO_OLD_CMAKE}" "${HELLO_OLD_CXX}"
     NEEDS named-modules native TIMEOUT 300)
+
+# The preset compiler stops before project() where HELLO_CXX names no
+# compiler that is installed, saying how to install one, and leaves nothing
+# that stops the same configure once the compiler is there.
+hello_case(build.compiler-missing
+    COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/compiler_configure.sh" "${PROJECT_SOURCE_DIR}"
+            "${CMAKE_CURRENT_BINARY_DIR}/compiler-missing" "${CMAKE_COMMAND}" "${CMAKE_CXX_COMPILER}"
+            "${CMAKE_GENERATOR}" "${CMAKE_MAKE_PROGRAM}" "${transcript}"
+    NEEDS native TIMEOUT 300)
