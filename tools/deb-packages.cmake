@@ -33,6 +33,9 @@ set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 # own, and xdotool that presses the keys), the roots of the other releases
 # (tools/in-release) and piuparts, which installs, upgrades and purges the
 # .deb across releases; for the roots of other architectures, arch-test and
-# QEMU's static emulators (whose package differs by release: tools/releases.cmake).
+# QEMU's static emulators (whose package differs by release: tools/releases.cmake);
+# the signed release (tools/release) and its checks: apt's and rpm's
+# repositories, OpenPGP (gpg, sqv), Authenticode, and an HTTP server.
 set(hello_packages_ci faketime diffoscope-minimal ninja-build busybox-static xvfb xdotool
-    mmdebstrap bubblewrap piuparts arch-test)
+    mmdebstrap bubblewrap piuparts arch-test
+    apt-utils gnupg sqv createrepo-c dnf osslsigncode openssl python3)

@@ -9,9 +9,12 @@
 # RELEASES=ON, the releases' lines of the table instead (codename, name,
 # suite, Valid-Until), or the one of RELEASE. With HOSTS=ON, the lines of
 # tools/releases.cmake's hello_hosts (codename, architecture, presets), each
-# preset checked to run there.
+# preset checked to run there. With PACKAGES=ON, a line for each package
+# preset: its name, the name of the first release that runs its
+# configuration (where CI makes its packages), and "publish", or "leave" and
+# why, as packaging/publish.cmake declares what a release publishes.
 #
-#   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON | -D HOSTS=ON] [-D HOST=<arch>] -P tools/matrix.cmake
+#   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON | -D HOSTS=ON | -D PACKAGES=ON] [-D HOST=<arch>] -P tools/matrix.cmake
 #
 # One release's lines are those of a build machine of Debian architecture
 # HOST (dpkg's, if not given): tools/releases.cmake's hello_host_leaves_out.
@@ -22,6 +25,7 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/releases.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/presets.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../packaging/publish.cmake")
 
 set(presets "")
 string(JSON count LENGTH "${presets_json}" workflowPresets)
@@ -136,7 +140,34 @@ function(matrix_lines out codename host)
 endfunction()
 
 set(lines "")
-if(HOSTS)
+if(PACKAGES)
+    set(left_out "")
+    foreach(line IN LISTS hello_publish_leaves_out)
+        if(NOT line MATCHES "^([^ ]+) (.+)$" OR NOT CMAKE_MATCH_1 IN_LIST packagePresets)
+            message(FATAL_ERROR "packaging/publish.cmake: '${line}' is not 'PRESET REASON' of a package preset")
+        endif()
+        set(publish_reason_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+    endforeach()
+    foreach(package IN LISTS packagePresets)
+        string(JSON configure GET "${preset_packagePresets_${package}}" configurePreset)
+        set(where "")
+        foreach(codename name IN ZIP_LISTS codenames names)
+            matrix_lines(release_lines ${codename} "${HOST}")
+            if("run ${configure}" IN_LIST release_lines)
+                set(where "${name}")
+                break()
+            endif()
+        endforeach()
+        if(NOT where)
+            continue() # This build machine makes none of its packages.
+        endif()
+        if(DEFINED publish_reason_${package})
+            list(APPEND lines "${package} ${where} leave ${publish_reason_${package}}")
+        else()
+            list(APPEND lines "${package} ${where} publish")
+        endif()
+    endforeach()
+elseif(HOSTS)
     # Each host's line, once each of its presets is known to run there.
     foreach(line IN LISTS hello_hosts)
         string(REGEX REPLACE " +" " " line "${line}")

@@ -1,0 +1,337 @@
+#!/bin/sh
+# A user's install of a release, and what each tamper with it meets. Makes
+# two releases with a throwaway key and certificate (tests/release/
+# throwaway_keys.sh): the previous version's (the tree with the latest entry
+# of packaging/changelog taken off, its default preset's packages) and this
+# tree's (tools/release --previous, of every package the builds hold), serves
+# them over HTTP on 127.0.0.1 only, and in a fresh root of each RELEASE
+# (tools/in-release --fresh):
+#   install   the README's apt lines as written, <url> the server's;
+#             hello writes the transcript
+#   upgrade   the previous version installed, then apt-get upgrade takes this one
+#   refused   each tamper, with apt's reason, and nothing installed or changed
+#             (dpkg's status the same before and after): the repository
+#             signed by another key, InRelease edited after signing, a
+#             Packages file edited, a .deb swapped, a Release past its
+#             Valid-Until, and an edited InRelease where good lists are there
+#             (apt's reasons as gpgv, on Debian 12, or sqv, from 13, give them)
+# On this machine: gpgv and sqv verify SHA256SUMS and sha256sum -c every
+# file, and fail an edited file or sums file; rpm -K passes every signed
+# .rpm and fails a flipped byte and another key; osslsigncode verify passes
+# every signed installer and fails a flipped byte.
+#
+#   tests/release/repository_check.sh [RELEASE...]   (as root; default 12)
+#
+# Run after the package presets' builds and packages (CI's packages stage).
+# Its work is in build/repository.
+
+set -eu
+# shellcheck source=tests/release/lib.sh
+. "$(dirname "$0")/lib.sh"
+work=$source_tree/build/repository
+releases=${*:-12}
+
+fail() {
+    printf 'repository check: %s\n' "$*"
+    exit 1
+}
+# expect_failure LOG PATTERN WHAT COMMAND...: COMMAND fails, and its output
+# (kept in LOG) matches PATTERN.
+expect_failure() {
+    log=$1 pattern=$2 what=$3
+    shift 3
+    if "$@" >"$log" 2>&1; then
+        cat "$log"
+        fail "$what: passed"
+    fi
+    grep -q -- "$pattern" "$log" || { cat "$log"; fail "$what: failed, but not with '$pattern'"; }
+}
+
+server_pid=
+cleanup() {
+    [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || :
+    for home in "$work"/keys*/gnupg "$work"/keys-expired "$work"/keys-certify; do
+        [ ! -d "$home" ] || gpgconf --homedir "$home" --kill gpg-agent 2>/dev/null || :
+    done
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+rm -rf "$work"
+mkdir -p "$work/site"
+sh "$release_dir/throwaway_keys.sh" "$work/keys" >"$work/keys.env"
+sh "$release_dir/throwaway_keys.sh" "$work/keys-other" other >"$work/keys-other.env"
+keyed() {
+    # shellcheck disable=SC2046 # one word an assignment
+    env $(cat "$work/keys.env") "$@"
+}
+
+# The previous version: this tree less the changelog's latest entry, a commit
+# of its own, its default packages.
+old=$work/old
+mkdir -p "$old"
+(cd "$source_tree" && git ls-files -z | xargs -0 tar -cf - --) | tar -xf - -C "$old"
+awk 'done { print; next } /^ -- / { done = 1; getline; next }' "$source_tree/packaging/changelog" \
+    >"$old/packaging/changelog"
+(cd "$old" && git init -q && git add -A && git -c user.name=check -c user.email=check@invalid \
+    commit -q -m "the previous version") || fail "cannot make the previous version's tree"
+(cd "$old" && cmake --preset default && cmake --build --preset default && cpack --preset default) \
+    >"$work/old-build.log" 2>&1 || { cat "$work/old-build.log"; fail "cannot build the previous version"; }
+keyed "$old/tools/release" "$work/site/old" default >"$work/release.log" 2>&1 ||
+    { cat "$work/release.log"; fail "tools/release: the previous version (above)"; }
+keyed "$source_tree/tools/release" --previous "$work/site/old" "$work/site/new" >>"$work/release.log" 2>&1 ||
+    { cat "$work/release.log"; fail "tools/release (above)"; }
+sed -n 's/^release: //p' "$work/release.log"
+new=$work/site/new
+
+# What tools/release refuses, each with its reason and no folder left: no
+# key, an expired one (made in 2020, for a day), one that cannot sign, no
+# certificate, a dirty work tree, a package published already with other
+# bytes.
+mkdir -m 700 "$work/keys-expired" "$work/keys-certify"
+faketime '2020-01-01 00:00:00' gpg --homedir "$work/keys-expired" --batch --quiet --passphrase '' \
+    --quick-generate-key 'expired <expired@hello-modules.invalid>' ed25519 sign 1d 2>/dev/null
+gpg --homedir "$work/keys-certify" --batch --quiet --passphrase '' \
+    --quick-generate-key 'certify only <certify@hello-modules.invalid>' ed25519 cert 1d 2>/dev/null
+cp -a "$work/site/old" "$work/published"
+for deb in "$work/published/apt/pool/main"/*/"$release_name"/*.deb; do
+    printf 'other bytes' >>"$deb"
+done
+refused() {
+    refusal=$1 refusal_pattern=$2
+    shift 2
+    expect_failure "$work/refused.log" "$refusal_pattern" "tools/release, $refusal" keyed "$@"
+    [ -z "$(find "$work" -maxdepth 1 -name 'refused*' -type d)" ] || fail "tools/release, $refusal: left a folder"
+    echo "refused, $refusal: $(cat "$work/refused.log")"
+}
+cd "$old"
+refused "no key" "names no GnuPG home" env HELLO_RELEASE_GNUPGHOME= HELLO_RELEASE_KEY= tools/release "$work/refused" default
+refused "an expired key" "has expired" env HELLO_RELEASE_GNUPGHOME="$work/keys-expired" HELLO_RELEASE_KEY= \
+    tools/release "$work/refused" default
+refused "a key that cannot sign" "cannot sign" env HELLO_RELEASE_GNUPGHOME="$work/keys-certify" HELLO_RELEASE_KEY= \
+    tools/release "$work/refused" default
+refused "no certificate" "no code-signing certificate" env HELLO_RELEASE_CERT= tools/release "$work/refused" default
+refused "a package published with other bytes" "published already, with other bytes" \
+    tools/release --previous "$work/published" "$work/refused" default
+echo >>README.md
+refused "a dirty work tree" "the work tree has changes" tools/release "$work/refused" default
+git checkout -q README.md
+cd "$source_tree"
+old_version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$old/packaging/changelog")
+version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$source_tree/packaging/changelog")
+
+# The tampered repositories, each a copy of the new one's apt/ with its key.
+tamper() {
+    mkdir -p "$work/site/$1"
+    cp -a "$new/apt" "$new/$release_name.gpg" "$work/site/$1/"
+    dists=$work/site/$1/apt/dists/$release_name
+}
+resign() {
+    gpg --homedir "$1" --batch --quiet --yes --clearsign -o "$dists/InRelease" "$dists/Release"
+    gpg --homedir "$1" --batch --quiet --yes --armor --detach-sign -o "$dists/Release.gpg" "$dists/Release"
+}
+tamper other-key
+resign "$work/keys-other/gnupg"
+tamper edited-inrelease
+sed -i 's/^Label: .*/Label: not the signed one/' "$dists/InRelease"
+# Newer than the good one, which apt asks the server about (If-Modified-Since)
+# where it has its lists already: a server that sends a changed file.
+touch -d '1 minute' "$dists/InRelease"
+tamper edited-packages
+packages=$dists/main/binary-amd64/Packages
+# The same size, which only the hashes tell apart; without its .gz, which
+# apt would take first.
+sed -i 's/^\(Description: \)./\1#/' "$packages"
+rm "$packages.gz"
+tamper swapped-deb
+for deb in "$work/site/swapped-deb/apt/pool/main"/*/"$release_name/${release_name}_"*"_amd64.deb"; do
+    printf 'not the signed package' >>"$deb"
+done
+tamper expired
+# Made and signed as tools/release does, a day's validity from 2000 on.
+rm "$dists/InRelease" "$dists/Release.gpg"
+(cd "$dists" && faketime '2000-01-01 00:00:00' apt-ftparchive \
+    -o APT::FTPArchive::Release::Suite="$release_name" -o APT::FTPArchive::Release::Codename="$release_name" \
+    -o APT::FTPArchive::Release::Components=main -o APT::FTPArchive::Release::Architectures=amd64 \
+    -o APT::FTPArchive::Release::ValidTime=86400 release .) >"$work/Release.expired"
+mv "$work/Release.expired" "$dists/Release"
+resign "$work/keys/gnupg"
+
+# The server: on 127.0.0.1 only, on a port it chose, stopped by its PID.
+: >"$work/server.log"
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work/site" >"$work/server.log" 2>&1 &
+server_pid=$!
+port=
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    port=$(sed -n 's/^Serving HTTP on 127\.0\.0\.1 port \([0-9]*\) .*/\1/p' "$work/server.log")
+    [ -z "$port" ] || break
+    sleep 0.5
+done
+[ -n "$port" ] || { cat "$work/server.log"; fail "the HTTP server did not start"; }
+url=http://127.0.0.1:$port
+
+# The README's lines: the block after the marker that names this check,
+# <url> filled.
+readme_lines=$(awk '/repository_check.sh runs these lines/ { n++; on = (n == 1); next }
+    on && /^    / { sub(/^    /, ""); print; seen = 1; next }
+    on && seen && !/^$/ { exit }' "$source_tree/README.md")
+[ -n "$readme_lines" ] || fail "README.md has no apt lines for this check"
+sums_lines=$(awk '/repository_check.sh runs these lines/ { n++; on = (n == 2); next }
+    on && /^    / { sub(/^    /, ""); print; seen = 1; next }
+    on && seen && !/^$/ { exit }' "$source_tree/README.md")
+[ -n "$sums_lines" ] || fail "README.md has no lines that check SHA256SUMS for this check"
+
+# The script each root runs: the step, the release's address, the README's
+# lines, the transcript, the two versions, and for the step "refused" after
+# good lists, the link in the site that the server serves them through.
+cat >"$work/in-root.sh" <<'EOF'
+set -eu
+step=$1 url=$2 readme=$3 golden=$4 old_version=$5 version=$6 switch=${7:-}
+apt() {
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -q -y "$@"
+}
+apt update >/dev/null
+apt install --no-install-recommends curl >/dev/null
+# readme_lines URL: the README's lines, <url> filled. A root whose apt
+# checks no Release's Valid-Until (testing's, whose archive here is past it)
+# checks the release's, as a user's apt does.
+readme_lines() {
+    printf '%s\n' "$readme" | sed "s|<url>|$1|g" >/tmp/readme.sh
+    if apt-config dump | grep -qx 'Acquire::Check-Valid-Until "false";'; then
+        sed -i 's|^Signed-By: .*|&\nCheck-Valid-Until: yes|' /tmp/readme.sh
+    fi
+}
+# The README's lines to the install, or to the update only.
+setup() {
+    readme_lines "$url"
+    [ "$1" = all ] || sed -i '/^apt-get install /d' /tmp/readme.sh
+    DEBIAN_FRONTEND=noninteractive sh -e /tmp/readme.sh
+}
+case $step in
+install)
+    setup all </dev/null
+    hello >/tmp/out
+    cmp /tmp/out "$golden"
+    dpkg-query -W -f '${Version}\n' hello-modules | grep -qx "$version"
+    echo "installed $version; the transcript as expected" ;;
+upgrade)
+    setup update
+    apt install "hello-modules=$old_version" >/dev/null
+    dpkg-query -W -f '${Version}\n' hello-modules | grep -qx "$old_version"
+    apt upgrade >/dev/null
+    dpkg-query -W -f '${Version}\n' hello-modules | grep -qx "$version"
+    hello | cmp - "$golden"
+    echo "upgraded $old_version -> $version; the transcript as expected" ;;
+refused)
+    # Lists from the good repository first, at the same address, where the
+    # step says so: then the server's link is turned to the tampered one.
+    if [ -n "$switch" ]; then
+        tampered=$(readlink "$switch")
+        ln -sfn new "$switch"
+        setup update >/dev/null
+        ln -sfn "$tampered" "$switch"
+    fi
+    before=$(sha256sum /var/lib/dpkg/status)
+    readme_lines "$url"
+    status=0
+    DEBIAN_FRONTEND=noninteractive sh -e /tmp/readme.sh >/tmp/log 2>&1 || status=$?
+    cat /tmp/log
+    [ "$status" != 0 ] || { echo "the tampered repository installed"; exit 1; }
+    [ "$(sha256sum /var/lib/dpkg/status)" = "$before" ] || { echo "dpkg's status changed"; exit 1; }
+    ! command -v hello >/dev/null || { echo "hello is installed"; exit 1; }
+    echo "refused; dpkg's status as it was" ;;
+esac
+EOF
+
+# in_root RELEASE STEP FOLDER [SWITCH]: the step in a fresh root of RELEASE,
+# with this tree's build/ (where the site is).
+in_root() {
+    "$source_tree/tools/in-release" --fresh --same-build "$1" sh "$work/in-root.sh" "$2" "$url/$3" \
+        "$readme_lines" "$golden" "$old_version" "$version" ${4:+"$4"}
+}
+for release in $releases; do
+    echo "=== Debian $release"
+    log=$work/$release
+    mkdir -p "$log"
+    in_root "$release" install new >"$log/install.log" 2>&1 ||
+        { cat "$log/install.log"; fail "Debian $release: the README's install"; }
+    tail -n 1 "$log/install.log"
+    in_root "$release" upgrade new >"$log/upgrade.log" 2>&1 ||
+        { cat "$log/upgrade.log"; fail "Debian $release: the upgrade"; }
+    tail -n 1 "$log/upgrade.log"
+    while read -r case pattern; do
+        if [ "$case" = edited-after-good ]; then
+            ln -sfn edited-inrelease "$work/site/switch-$release"
+            set -- "switch-$release" "$work/site/switch-$release"
+        else
+            set -- "$case"
+        fi
+        in_root "$release" refused "$@" >"$log/$case.log" 2>&1 ||
+            { cat "$log/$case.log"; fail "Debian $release: $case: not refused as it should be"; }
+        grep -Eq -- "$pattern" "$log/$case.log" ||
+            { cat "$log/$case.log"; fail "Debian $release: $case: refused, but not with '$pattern'"; }
+        echo "$case: refused ($pattern)"
+    done <<'EOF'
+other-key NO_PUBKEY|Missing key
+edited-inrelease BADSIG|Message has been manipulated
+edited-packages Hash Sum mismatch
+swapped-deb unexpected size
+expired is expired
+edited-after-good BADSIG|Message has been manipulated
+EOF
+done
+
+# The files: their sums and signatures, as a user checks them.
+echo "=== the release's files"
+check=$work/files
+cp -a "$new" "$check"
+(cd "$check" && printf '%s\n' "$sums_lines" | sh -e) >"$work/sums.log" 2>&1 ||
+    { cat "$work/sums.log"; fail "the README's lines for SHA256SUMS"; }
+sqv --keyring "$check/$release_name.asc" "$check/SHA256SUMS.asc" "$check/SHA256SUMS" >/dev/null ||
+    fail "sqv does not verify SHA256SUMS"
+first=$(sed -n '1s/^[0-9a-f]*  //p' "$check/SHA256SUMS")
+printf 'x' >>"$check/$first"
+expect_failure "$work/edited-file.log" FAILED "an edited $first: sha256sum -c" \
+    sh -c "cd '$check' && sha256sum -c --quiet SHA256SUMS"
+sed -i '1s/^./0/; 1s/^00/11/' "$check/SHA256SUMS"
+expect_failure "$work/edited-sums.log" BAD "an edited SHA256SUMS: gpgv" \
+    gpgv --keyring "$check/$release_name.gpg" "$check/SHA256SUMS.asc" "$check/SHA256SUMS"
+expect_failure "$work/edited-sums-sqv.log" "" "an edited SHA256SUMS: sqv" \
+    sqv --keyring "$check/$release_name.asc" "$check/SHA256SUMS.asc" "$check/SHA256SUMS"
+echo "SHA256SUMS: gpgv and sqv verify it, sha256sum -c every file; an edited file and an edited SHA256SUMS fail"
+
+# The .rpms, with signature checking on, in an rpm database of its own.
+rpmdb=$work/rpmdb
+mkdir -p "$rpmdb"
+rpmkeys --root "$rpmdb" --import "$new/$release_name.asc"
+for rpm in "$new"/rpm/*.rpm; do
+    rpm --root "$rpmdb" -K --define '_pkgverify_level signature' "$rpm" >/dev/null ||
+        fail "rpm -K: ${rpm##*/}"
+done
+rpm=$(find "$new/rpm" -name '*.rpm' | head -n 1)
+cp "$rpm" "$work/flipped.rpm"
+size=$(stat -c %s "$work/flipped.rpm")
+printf '\377' | dd of="$work/flipped.rpm" bs=1 seek=$((size - 100)) conv=notrunc 2>/dev/null
+expect_failure "$work/flipped-rpm.log" "NOT OK" "a flipped byte: rpm -K" \
+    rpm --root "$rpmdb" -K --define '_pkgverify_level signature' "$work/flipped.rpm"
+other_db=$work/rpmdb-other
+mkdir -p "$other_db"
+gpg --homedir "$work/keys-other/gnupg" --batch --armor --export >"$work/other.asc"
+rpmkeys --root "$other_db" --import "$work/other.asc"
+expect_failure "$work/other-rpm.log" "NOT OK" "another key: rpm -K" \
+    rpm --root "$other_db" -K --define '_pkgverify_level signature' "$rpm"
+echo ".rpm: rpm -K passes each signed one; a flipped byte and another key fail"
+
+# The installers' Authenticode signatures.
+cert=$work/keys/cert.pem
+for installer in "$new"/*.exe; do
+    [ -f "$installer" ] || continue
+    osslsigncode verify -CAfile "$cert" -in "$installer" >"$work/verify.log" 2>&1 ||
+        { cat "$work/verify.log"; fail "osslsigncode verify: ${installer##*/}"; }
+    cp "$installer" "$work/flipped.exe"
+    printf '\377' | dd of="$work/flipped.exe" bs=1 seek=4096 conv=notrunc 2>/dev/null
+    expect_failure "$work/flipped-exe.log" MISMATCH "a flipped byte: osslsigncode verify ${installer##*/}" \
+        osslsigncode verify -CAfile "$cert" -in "$work/flipped.exe"
+done
+echo "installers: osslsigncode verify passes each; a flipped byte fails"
+echo "repository check: passed"
