@@ -17,8 +17,11 @@
 #             (apt's reasons as gpgv, on Debian 12, or sqv, from 13, give them)
 # On this machine: gpgv and sqv verify SHA256SUMS and sha256sum -c every
 # file, and fail an edited file or sums file; rpm -K passes every signed
-# .rpm and fails a flipped byte and another key; osslsigncode verify passes
-# every signed installer and fails a flipped byte.
+# .rpm and fails a flipped byte, another key and an unsigned one;
+# osslsigncode verify passes every signed installer and fails a flipped
+# byte; tools/verify-release rebuilds default's and windows-x86's packages
+# from the release's source, byte for byte, and fails a release whose .deb
+# is not what the source builds.
 #
 #   tests/release/repository_check.sh [RELEASE...]   (as root; default 12)
 #
@@ -320,7 +323,10 @@ gpg --homedir "$work/keys-other/gnupg" --batch --armor --export >"$work/other.as
 rpmkeys --root "$other_db" --import "$work/other.asc"
 expect_failure "$work/other-rpm.log" "NOT OK" "another key: rpm -K" \
     rpm --root "$other_db" -K --define '_pkgverify_level signature' "$rpm"
-echo ".rpm: rpm -K passes each signed one; a flipped byte and another key fail"
+unsigned=$(find "$new" -maxdepth 1 -name '*.rpm' | head -n 1)
+expect_failure "$work/unsigned-rpm.log" "NOT OK" "an unsigned .rpm: rpm -K" \
+    rpm --root "$rpmdb" -K --define '_pkgverify_level signature' "$unsigned"
+echo ".rpm: rpm -K passes each signed one; a flipped byte, another key and an unsigned one fail"
 
 # The installers' Authenticode signatures.
 cert=$work/keys/cert.pem
@@ -334,4 +340,22 @@ for installer in "$new"/*.exe; do
         osslsigncode verify -CAfile "$cert" -in "$work/flipped.exe"
 done
 echo "installers: osslsigncode verify passes each; a flipped byte fails"
+
+# Built again from the release's own source, in fresh roots: the same bytes.
+# Then a release whose .deb is not what its source builds, its sums signed
+# anew: the rebuild tells.
+echo "=== rebuilt from the release's source"
+"$source_tree/tools/verify-release" --keyring "$new/$release_name.gpg" "$new" default windows-x86 \
+    >"$work/verify.log" 2>&1 || { cat "$work/verify.log"; fail "tools/verify-release"; }
+grep -e '^same:' -e '^verify-release:' "$work/verify.log"
+altered=$work/altered
+cp -a "$new" "$altered"
+deb=$(sed -n "s/^default: .* \(${release_name}_[^ ]*_amd64\.deb\).*/\1/p" "$altered/PRESETS")
+printf 'x' >>"$altered/$deb"
+(cd "$altered" && sed "s|^[0-9a-f]*  $deb\$|$(sha256sum "$deb")|" SHA256SUMS >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
+gpg --homedir "$work/keys/gnupg" --batch --quiet --yes --armor --detach-sign -o "$altered/SHA256SUMS.asc" \
+    "$altered/SHA256SUMS"
+expect_failure "$work/verify-altered.log" "DIFFERS: $deb" "a release of another .deb: tools/verify-release" \
+    "$source_tree/tools/verify-release" --keyring "$new/$release_name.gpg" "$altered" default
+echo "a release whose $deb its source does not build: tools/verify-release fails (DIFFERS: $deb)"
 echo "repository check: passed"
