@@ -173,16 +173,18 @@ done
 [ -n "$port" ] || { cat "$work/server.log"; fail "the HTTP server did not start"; }
 url=http://127.0.0.1:$port
 
-# The README's lines: the block after the marker that names this check,
-# <url> filled.
-readme_lines=$(awk '/repository_check.sh runs these lines/ { n++; on = (n == 1); next }
-    on && /^    / { sub(/^    /, ""); print; seen = 1; next }
-    on && seen && !/^$/ { exit }' "$source_tree/README.md")
-[ -n "$readme_lines" ] || fail "README.md has no apt lines for this check"
-sums_lines=$(awk '/repository_check.sh runs these lines/ { n++; on = (n == 2); next }
-    on && /^    / { sub(/^    /, ""); print; seen = 1; next }
-    on && seen && !/^$/ { exit }' "$source_tree/README.md")
-[ -n "$sums_lines" ] || fail "README.md has no lines that check SHA256SUMS for this check"
+# readme_block N WHAT: the README's lines of the Nth block whose marker names
+# this check: apt's, dnf's, the sums'.
+readme_block() {
+    awk -v want="$1" '/repository_check.sh runs these lines/ { n++; on = (n == want); next }
+        on && /^    / { sub(/^    /, ""); print; seen = 1; next }
+        on && seen && !/^$/ { exit }' "$source_tree/README.md" >"$work/readme-$1"
+    [ -s "$work/readme-$1" ] || fail "README.md has no $2 lines for this check"
+    cat "$work/readme-$1"
+}
+readme_lines=$(readme_block 1 apt)
+dnf_lines=$(readme_block 2 dnf)
+sums_lines=$(readme_block 3 SHA256SUMS)
 
 # The script each root runs: the step, the release's address, the README's
 # lines, the transcript, the two versions, and for the step "refused" after
@@ -283,6 +285,74 @@ expired is expired
 edited-after-good BADSIG|Message has been manipulated
 EOF
 done
+
+# dnf (Debian's), in an installroot of its own, the README's lines with
+# its paths: the release installed; then the rpm repository signed by
+# another key, its metadata edited after signing, its .rpms unsigned, an
+# .rpm flipped: each refused, nothing installed, the rpm database as it
+# was. The installroot holds a package that provides what the program's
+# needs of the system (what a Fedora system has).
+echo "=== dnf"
+system=$work/system-rpm
+mkdir -p "$system"
+{
+    printf 'Name: hello-check-system\nVersion: 1\nRelease: 1\nLicense: MIT\nBuildArch: noarch\n'
+    printf 'Summary: what a system provides to the packages\n'
+    for rpm in "$new"/rpm/*.rpm; do rpm -qp --requires "$rpm" 2>/dev/null; done |
+        grep -v '^rpmlib(' | sort -u | sed 's/^/Provides: /'
+    printf '%%description\nWhat a system provides to the packages.\n%%files\n'
+} >"$system/system.spec"
+rpmbuild -bb --define "_topdir $system" "$system/system.spec" >"$system/log" 2>&1 ||
+    { cat "$system/log"; fail "cannot build the system's package for dnf"; }
+dnf_tamper() {
+    mkdir -p "$work/site/$1"
+    cp -a "$new/rpm" "$new/$release_name.asc" "$work/site/$1/"
+    repodata=$work/site/$1/rpm/repodata
+}
+dnf_tamper dnf-other-key
+gpg --homedir "$work/keys-other/gnupg" --batch --quiet --yes --armor --detach-sign \
+    -o "$repodata/repomd.xml.asc" "$repodata/repomd.xml"
+dnf_tamper dnf-edited-metadata
+sed -i 's|<revision>[0-9]*</revision>|<revision>1</revision>|' "$repodata/repomd.xml"
+dnf_tamper dnf-unsigned
+cp "$new"/*.rpm "$work/site/dnf-unsigned/rpm/"
+createrepo_c --quiet "$work/site/dnf-unsigned/rpm" >/dev/null
+gpg --homedir "$work/keys/gnupg" --batch --quiet --yes --armor --detach-sign \
+    -o "$repodata/repomd.xml.asc" "$repodata/repomd.xml"
+dnf_tamper dnf-flipped
+for rpm in "$work/site/dnf-flipped/rpm"/*.rpm; do
+    size=$(stat -c %s "$rpm")
+    printf '\377' | dd of="$rpm" bs=1 seek=$((size - 100)) conv=notrunc 2>/dev/null
+done
+# dnf_step FOLDER: the README's dnf lines against the site's FOLDER, in a
+# new installroot.
+dnf_step() {
+    root=$work/dnf/$1
+    rm -rf "$root" "$work/dnf-cache"
+    mkdir -p "$root/etc/yum.repos.d"
+    rpm --root "$root" -i "$system"/RPMS/noarch/*.rpm 2>/dev/null
+    rpm --root "$root" -qa | sort >"$work/dnf/$1.before"
+    printf '%s\n' "$dnf_lines" | sed -e "s|<url>|$url/$1|g" -e "s|/etc/yum.repos.d|$root&|" \
+        -e "s|^dnf |dnf --installroot=$root --setopt=reposdir=$root/etc/yum.repos.d --setopt=cachedir=$work/dnf-cache --releasever=/ -y |" \
+        >"$work/dnf/$1.sh"
+    sh -e "$work/dnf/$1.sh"
+}
+mkdir -p "$work/dnf"
+dnf_step new >"$work/dnf/new.log" 2>&1 || { cat "$work/dnf/new.log"; fail "dnf: the README's install"; }
+release_work=$work/dnf
+release_transcript "$golden" "$work/dnf/new/usr/bin/hello" || fail "dnf: the installed hello"
+echo "dnf installs $(rpm --root "$work/dnf/new" -q hello-modules); the transcript as expected"
+while read -r case pattern; do
+    expect_failure "$work/dnf/$case.log" "$pattern" "dnf: $case" dnf_step "$case"
+    rpm --root "$work/dnf/$case" -qa | sort | cmp -s - "$work/dnf/$case.before" ||
+        fail "dnf: $case: the rpm database changed"
+    echo "$case: refused ($pattern)"
+done <<'EOF'
+dnf-other-key repomd.xml GPG signature verification error
+dnf-edited-metadata repomd.xml GPG signature verification error
+dnf-unsigned is not signed
+dnf-flipped Checksum
+EOF
 
 # The files: their sums and signatures, as a user checks them.
 echo "=== the release's files"
