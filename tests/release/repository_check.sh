@@ -351,7 +351,7 @@ done <<'EOF'
 dnf-other-key repomd.xml GPG signature verification error
 dnf-edited-metadata repomd.xml GPG signature verification error
 dnf-unsigned is not signed
-dnf-flipped Checksum
+dnf-flipped checksum doesn't match
 EOF
 
 # The files: their sums and signatures, as a user checks them.
