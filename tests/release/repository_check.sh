@@ -50,6 +50,14 @@ expect_failure() {
     grep -q -- "$pattern" "$log" || { cat "$log"; fail "$what: failed, but not with '$pattern'"; }
 }
 
+# flip FILE OFFSET: the byte at OFFSET, its bits inverted, so that it changes
+# whatever it was.
+flip() {
+    byte=$(od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' ')
+    # shellcheck disable=SC2059 # the format is the byte
+    printf "\\$(printf %o $((255 - byte)))" | dd of="$1" bs=1 seek="$2" conv=notrunc 2>/dev/null
+}
+
 server_pid=
 cleanup() {
     [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || :
@@ -321,8 +329,7 @@ gpg --homedir "$work/keys/gnupg" --batch --quiet --yes --armor --detach-sign \
     -o "$repodata/repomd.xml.asc" "$repodata/repomd.xml"
 dnf_tamper dnf-flipped
 for rpm in "$work/site/dnf-flipped/rpm"/*.rpm; do
-    size=$(stat -c %s "$rpm")
-    printf '\377' | dd of="$rpm" bs=1 seek=$((size - 100)) conv=notrunc 2>/dev/null
+    flip "$rpm" $(($(stat -c %s "$rpm") - 100))
 done
 # dnf_step FOLDER: the README's dnf lines against the site's FOLDER, in a
 # new installroot.
@@ -366,7 +373,8 @@ first=$(sed -n '1s/^[0-9a-f]*  //p' "$check/SHA256SUMS")
 printf 'x' >>"$check/$first"
 expect_failure "$work/edited-file.log" FAILED "an edited $first: sha256sum -c" \
     sh -c "cd '$check' && sha256sum -c --quiet SHA256SUMS"
-sed -i '1s/^./0/; 1s/^00/11/' "$check/SHA256SUMS"
+# The first sum's first digit, another digit whatever it was.
+sed -i '1{s/^0/X/;s/^[1-9a-f]/0/;s/^X/1/}' "$check/SHA256SUMS"
 expect_failure "$work/edited-sums.log" BAD "an edited SHA256SUMS: gpgv" \
     gpgv --keyring "$check/$release_name.gpg" "$check/SHA256SUMS.asc" "$check/SHA256SUMS"
 expect_failure "$work/edited-sums-sqv.log" "" "an edited SHA256SUMS: sqv" \
@@ -383,8 +391,7 @@ for rpm in "$new"/rpm/*.rpm; do
 done
 rpm=$(find "$new/rpm" -name '*.rpm' | head -n 1)
 cp "$rpm" "$work/flipped.rpm"
-size=$(stat -c %s "$work/flipped.rpm")
-printf '\377' | dd of="$work/flipped.rpm" bs=1 seek=$((size - 100)) conv=notrunc 2>/dev/null
+flip "$work/flipped.rpm" $(($(stat -c %s "$work/flipped.rpm") - 100))
 expect_failure "$work/flipped-rpm.log" "NOT OK" "a flipped byte: rpm -K" \
     rpm --root "$rpmdb" -K --define '_pkgverify_level signature' "$work/flipped.rpm"
 other_db=$work/rpmdb-other
@@ -405,7 +412,7 @@ for installer in "$new"/*.exe; do
     osslsigncode verify -CAfile "$cert" -in "$installer" >"$work/verify.log" 2>&1 ||
         { cat "$work/verify.log"; fail "osslsigncode verify: ${installer##*/}"; }
     cp "$installer" "$work/flipped.exe"
-    printf '\377' | dd of="$work/flipped.exe" bs=1 seek=4096 conv=notrunc 2>/dev/null
+    flip "$work/flipped.exe" 4096
     expect_failure "$work/flipped-exe.log" MISMATCH "a flipped byte: osslsigncode verify ${installer##*/}" \
         osslsigncode verify -CAfile "$cert" -in "$work/flipped.exe"
 done
