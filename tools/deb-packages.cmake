@@ -38,4 +38,4 @@ set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 # repositories, OpenPGP (gpg, sqv), Authenticode, and an HTTP server.
 set(hello_packages_ci faketime diffoscope-minimal ninja-build busybox-static xvfb xdotool
     mmdebstrap bubblewrap piuparts arch-test
-    apt-utils gnupg sqv createrepo-c dnf osslsigncode openssl python3)
+    apt-utils gnupg sqv createrepo-c dnf osslsigncode openssl python3 zip unzip)

@@ -416,7 +416,18 @@ for installer in "$new"/*.exe; do
     expect_failure "$work/flipped-exe.log" MISMATCH "a flipped byte: osslsigncode verify ${installer##*/}" \
         osslsigncode verify -CAfile "$cert" -in "$work/flipped.exe"
 done
-echo "installers: osslsigncode verify passes each; a flipped byte fails"
+for zip in "$new"/*.zip; do
+    unzip -Z1 "$zip" | grep -q -E '[.](exe|dll)$' || continue
+    rm -rf "$work/unzipped"
+    mkdir "$work/unzipped"
+    (cd "$work/unzipped" && unzip -q "$zip")
+    find "$work/unzipped" -type f \( -name '*.exe' -o -name '*.dll' \) >"$work/pe-files"
+    while read -r pe; do
+        osslsigncode verify -CAfile "$cert" -in "$pe" >"$work/verify.log" 2>&1 ||
+            { cat "$work/verify.log"; fail "osslsigncode verify: ${pe##*/} of ${zip##*/}"; }
+    done <"$work/pe-files"
+done
+echo "installers and the programs of the .zips: osslsigncode verify passes each; a flipped byte fails"
 
 # Built again from the release's own source, in fresh roots: the same bytes.
 # Then a release whose .deb is not what its source builds, its sums signed
