@@ -98,7 +98,7 @@ new=$work/site/new
 # What tools/release refuses, each with its reason and no folder left: no
 # key, an expired one (made in 2020, for a day), one that cannot sign, no
 # certificate, a dirty work tree, a package published already with other
-# bytes.
+# bytes, a package made before the commit.
 mkdir -m 700 "$work/keys-expired" "$work/keys-certify"
 faketime '2020-01-01 00:00:00' gpg --homedir "$work/keys-expired" --batch --quiet --passphrase '' \
     --quick-generate-key 'expired <expired@hello-modules.invalid>' ed25519 sign 1d 2>/dev/null
@@ -127,6 +127,11 @@ refused "a package published with other bytes" "published already, with other by
 echo >>README.md
 refused "a dirty work tree" "the work tree has changes" tools/release "$work/refused" default
 git checkout -q README.md
+for deb in build/default/*.deb; do
+    touch -d '2000-01-01' "$deb"
+done
+refused "a package made before the commit" "was made before the commit" tools/release "$work/refused" default
+touch build/default/*.deb
 cd "$source_tree"
 old_version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$old/packaging/changelog")
 version=$(sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p' "$source_tree/packaging/changelog")
