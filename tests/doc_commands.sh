@@ -14,10 +14,12 @@
 #                                    machine (a block of tools/in-release lines)
 #   <!-- fill: TEXT=VALUE ... -->    (before one of the above, or alone) a
 #                                    placeholder filled as a reader would
+#   <!-- status: N -->               the exit status of the block's "$ "
+#                                    commands, where the page says it is not 0
 #
 # In a block whose lines begin with "$ ", those are the commands and the
 # lines after each are what it writes (standard output and error together),
-# compared byte for byte. A block that names a preset (--preset NAME) that
+# compared byte for byte, and its exit status is 0 or the marker's. A block that names a preset (--preset NAME) that
 # the release's matrix leaves out (tools/matrix.cmake) is left out there,
 # with the matrix's reason. A command that fails, an output that differs, a
 # block neither run nor marked, or a marker that is not one of these, fails
@@ -50,18 +52,19 @@ blocks() {
         function marker(text) {
             sub(/^ *<!-- */, "", text); sub(/ *-->$/, "", text)
             if (text ~ /^fill: /) { fills = substr(text, 7); return }
+            if (text ~ /^status: [0-9]+$/) { status = substr(text, 9); return }
             if (text ~ /^not run: ./) { kind = "not-run"; return }
             if (text == "on the build machine") { kind = "machine"; return }
             printf "%s:%d: not a marker of the docs check: <!-- %s -->\n", FILENAME, FNR, text > "/dev/stderr"
             bad = 1
         }
         function begin() {
-            print "block" tab FILENAME tab FNR tab kind tab fills
+            print "block" tab FILENAME tab FNR tab kind tab fills tab status
             inblock = 1; joined = ""
         }
         function finish() {
             if (joined != "") print "line" tab start tab joined
-            inblock = 0; kind = "run"; fills = ""; joined = ""
+            inblock = 0; kind = "run"; fills = ""; status = 0; joined = ""
         }
         function add(text) {
             if (joined == "") start = FNR
@@ -70,7 +73,7 @@ blocks() {
             print "line" tab start tab joined
             joined = ""
         }
-        FNR == 1 { kind = "run"; fills = ""; inblock = 0; fence = 0; blank = 1 }
+        FNR == 1 { kind = "run"; fills = ""; status = 0; inblock = 0; fence = 0; blank = 1 }
         fence {
             if ($0 ~ /^ *```/) { fence = 0; finish(); blank = 0; next }
             add($0); next
@@ -82,7 +85,7 @@ blocks() {
         /^ *<!-- .* -->$/ { marker($0); blank = 1; next }
         blank && /^    +[^ ]/ { begin(); sub(/^ +/, ""); add($0); blank = 0; next }
         { blank = ($0 ~ /^$/) }
-        /^[^<]/ && !inblock { if (kind != "run" || fills != "") { kind = "run"; fills = "" } }
+        /^[^<]/ && !inblock { kind = "run"; fills = ""; status = 0 }
         END { if (bad) exit 1 }
     ' "$@"
 }
@@ -96,16 +99,20 @@ list)
     ;;
 run)
     # The commands that check wrote, in order: NNN.cmd, its place NNN.where
-    # and, where compared, its output NNN.out.
+    # and, where compared, its output NNN.out and exit status NNN.status.
     dir=$2
+    [ -n "$(ls "$dir")" ] || fail "no commands in $dir"
     for command in "$dir"/*.cmd; do
         where=$(cat "${command%.cmd}.where")
         printf '$ %s\n' "$(cat "$command")"
         started=$(date +%s)
         if [ -f "${command%.cmd}.out" ]; then
-            sh -c "$(cat "$command")" >"${command%.cmd}.got" 2>&1 </dev/null || :
+            status=0
+            sh -c "$(cat "$command")" >"${command%.cmd}.got" 2>&1 </dev/null || status=$?
             diff -u --label "$where: as the page shows" --label "as it ran" \
                 "${command%.cmd}.out" "${command%.cmd}.got" || fail "$where: the output differs (above)"
+            [ "$status" = "$(cat "${command%.cmd}.status")" ] ||
+                fail "$where: exit status $status, not $(cat "${command%.cmd}.status") as the page says"
         else
             sh -c "set -e; $(cat "$command")" </dev/null || fail "$where: failed: $(cat "$command")"
         fi
@@ -178,6 +185,7 @@ printf '%s\n' "$parsed" | matrix=$matrix awk -F '	' -v inside="$inside" -v machi
             emit(base ".where", page ":" at[i])
             if (text[i] ~ /^\$ /) {
                 emit(base ".cmd", substr(text[i], 3))
+                emit(base ".status", status)
                 out = base ".out"; printf "" > out; close(out)
             } else
                 emit(base ".cmd", text[i])
@@ -186,7 +194,7 @@ printf '%s\n' "$parsed" | matrix=$matrix awk -F '	' -v inside="$inside" -v machi
     }
     $1 == "block" {
         flush()
-        page = $2; where = $2 ":" $3; kind = $4; nfill = split($5, fill, " ")
+        page = $2; where = $2 ":" $3; kind = $4; nfill = split($5, fill, " "); status = $6
         held = where; nlines = 0
         next
     }

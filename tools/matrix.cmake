@@ -11,8 +11,9 @@
 # tools/releases.cmake's hello_hosts (codename, architecture, presets), each
 # preset checked to run there. With PACKAGES=ON, a line for each package
 # preset: its name, the name of the first release that runs its
-# configuration (where CI makes its packages), and "publish", or "leave" and
-# why, as packaging/publish.cmake declares what a release publishes.
+# configuration (where CI makes its packages; "-" for none on this build
+# machine), and "publish", or "leave" and why, as packaging/publish.cmake
+# declares what a release publishes.
 #
 #   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON | -D HOSTS=ON | -D PACKAGES=ON] [-D HOST=<arch>] -P tools/matrix.cmake
 #
@@ -159,9 +160,8 @@ if(PACKAGES)
             endif()
         endforeach()
         if(NOT where)
-            continue() # This build machine makes none of its packages.
-        endif()
-        if(DEFINED publish_reason_${package})
+            list(APPEND lines "${package} - leave no release runs ${configure} on this build machine")
+        elseif(DEFINED publish_reason_${package})
             list(APPEND lines "${package} ${where} leave ${publish_reason_${package}}")
         else()
             list(APPEND lines "${package} ${where} publish")

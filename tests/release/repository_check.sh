@@ -35,7 +35,7 @@ work=$source_tree/build/repository
 releases=${*:-12}
 
 fail() {
-    printf 'repository check: %s\n' "$*"
+    printf 'repository check: %s\n' "$*" >&2
     exit 1
 }
 # expect_failure LOG PATTERN WHAT COMMAND...: COMMAND fails, and its output
@@ -61,7 +61,7 @@ flip() {
 server_pid=
 cleanup() {
     [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || :
-    for home in "$work"/keys*/gnupg "$work"/keys-expired "$work"/keys-certify; do
+    for home in "$work"/keys*/gnupg "$work"/keys-expired "$work"/keys-certify "$work"/user-gnupg; do
         [ ! -d "$home" ] || gpgconf --homedir "$home" --kill gpg-agent 2>/dev/null || :
     done
 }
@@ -96,9 +96,10 @@ sed -n 's/^release: //p' "$work/release.log"
 new=$work/site/new
 
 # What tools/release refuses, each with its reason and no folder left: no
-# key, an expired one (made in 2020, for a day), one that cannot sign, no
-# certificate, a dirty work tree, a package published already with other
-# bytes, a package made before the commit.
+# key, an expired one (made in 2020, for a day), one that cannot sign, one
+# that expires before the repository's Valid-Until, no certificate, a dirty
+# work tree, a package published already with other bytes, a package made
+# before the commit.
 mkdir -m 700 "$work/keys-expired" "$work/keys-certify"
 faketime '2020-01-01 00:00:00' gpg --homedir "$work/keys-expired" --batch --quiet --passphrase '' \
     --quick-generate-key 'expired <expired@hello-modules.invalid>' ed25519 sign 1d 2>/dev/null
@@ -122,6 +123,8 @@ refused "an expired key" "has expired" env HELLO_RELEASE_GNUPGHOME="$work/keys-e
 refused "a key that cannot sign" "cannot sign" env HELLO_RELEASE_GNUPGHOME="$work/keys-certify" HELLO_RELEASE_KEY= \
     tools/release "$work/refused" default
 refused "no certificate" "no code-signing certificate" env HELLO_RELEASE_CERT= tools/release "$work/refused" default
+refused "a key that expires before the Valid-Until" "expires before the repository's Valid-Until" \
+    env HELLO_RELEASE_VALID_DAYS=30 tools/release "$work/refused" default
 refused "a package published with other bytes" "published already, with other bytes" \
     tools/release --previous "$work/published" "$work/refused" default
 echo >>README.md
@@ -370,7 +373,9 @@ EOF
 echo "=== the release's files"
 check=$work/files
 cp -a "$new" "$check"
-(cd "$check" && printf '%s\n' "$sums_lines" | sh -e) >"$work/sums.log" 2>&1 ||
+# A user's GnuPG home of its own, which gpg --show-keys may make.
+mkdir -m 700 "$work/user-gnupg"
+(cd "$check" && printf '%s\n' "$sums_lines" | GNUPGHOME=$work/user-gnupg sh -e) >"$work/sums.log" 2>&1 ||
     { cat "$work/sums.log"; fail "the README's lines for SHA256SUMS"; }
 sqv --keyring "$check/$release_name.asc" "$check/SHA256SUMS.asc" "$check/SHA256SUMS" >/dev/null ||
     fail "sqv does not verify SHA256SUMS"
