@@ -453,6 +453,11 @@ printf 'x' >>"$altered/$deb"
 (cd "$altered" && sed "s|^[0-9a-f]*  $deb\$|$(sha256sum "$deb")|" SHA256SUMS >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
 gpg --homedir "$work/keys/gnupg" --batch --quiet --yes --armor --detach-sign -o "$altered/SHA256SUMS.asc" \
     "$altered/SHA256SUMS"
+expect_failure "$work/verify-altered.log" "apt/'s $deb is not the release's" \
+    "a release whose apt pool holds another .deb: tools/verify-release" \
+    "$source_tree/tools/verify-release" --keyring "$new/$release_name.gpg" "$altered" default
+echo "a release whose apt pool holds another $deb: tools/verify-release fails"
+cp "$altered/$deb" "$(find "$altered/apt/pool" -name "$deb")"
 expect_failure "$work/verify-altered.log" "DIFFERS: $deb" "a release of another .deb: tools/verify-release" \
     "$source_tree/tools/verify-release" --keyring "$new/$release_name.gpg" "$altered" default
 echo "a release whose $deb its source does not build: tools/verify-release fails (DIFFERS: $deb)"
