@@ -43,8 +43,9 @@ fail() {
 }
 
 # blocks PAGE...: every block of the pages, on lines of fields split by a
-# tab: "block PAGE LINE KIND FILLS" (KIND run, machine or not-run; FILLS the
-# fill marker's TEXT=VALUE words), then "line LINE TEXT" for each of its lines
+# tab: "block PAGE LINE KIND FILLS STATUS" (KIND run, machine or not-run;
+# FILLS the fill marker's TEXT=VALUE words; STATUS the status marker's, or
+# 0), then "line LINE TEXT" for each of its lines
 # (continuations joined), unindented. A marker that the check does not know
 # is an error.
 blocks() {
@@ -132,7 +133,8 @@ work=$2
 shift 2
 [ $# -gt 0 ] || fail "no page to check"
 cd "$here"
-codename=$(cmake -D RELEASE="$release" -D RELEASES=ON -P tools/matrix.cmake | cut -d ' ' -f 1)
+line=$(cmake -D RELEASE="$release" -D RELEASES=ON -P tools/matrix.cmake)
+codename=${line%% *}
 matrix=$(cmake -D RELEASE="$codename" -P tools/matrix.cmake)
 parsed=$(blocks "$@") || fail "a page has a marker the check does not know (above)"
 
@@ -203,8 +205,13 @@ printf '%s\n' "$parsed" | matrix=$matrix awk -F '	' -v inside="$inside" -v machi
         for (i = 1; i <= nfill; i++) {
             eq = index(fill[i], "=")
             key = substr(fill[i], 1, eq - 1); value = substr(fill[i], eq + 1)
-            while ((pos = index(line, key)) > 0)
-                line = substr(line, 1, pos - 1) value substr(line, pos + length(key))
+            # Each place once, left to right: a value may hold its key.
+            done = ""
+            while ((pos = index(line, key)) > 0) {
+                done = done substr(line, 1, pos - 1) value
+                line = substr(line, pos + length(key))
+            }
+            line = done line
         }
         text[++nlines] = line; at[nlines] = $2
     }
