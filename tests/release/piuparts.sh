@@ -39,11 +39,12 @@ for release in "$@"; do
     options="$options -d $(echo "$line" | cut -d ' ' -f 1)"
     [ "$(echo "$line" | cut -d ' ' -f 4)" = yes ] || options="$options --no-check-valid-until"
 done
+mirror=$("$source_tree/tools/debian-mirror")
 # A bookworm chroot takes trixie's base-files only with merged /usr; the
 # base system's own upgrade leaves debconf's tmp.ci behind.
 # shellcheck disable=SC2086 # $options and $debs are lists
 piuparts $options --merged-usr --ignore=/var/cache/debconf/tmp.ci/ \
-    --mirror "${HELLO_MIRROR:-http://deb.debian.org/debian}" --scriptsdir "$work" \
+    --mirror "$mirror" --scriptsdir "$work" \
     --bindmount "$work/repo" --extra-repo "deb [trusted=yes] file://$work/repo ./" \
     --tmpdir "$work" $debs >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
 # What the checks said, and piuparts's verdicts.
