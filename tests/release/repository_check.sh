@@ -317,8 +317,8 @@ mkdir -p "$system"
     for rpm in "$new"/rpm/*.rpm; do rpm -qp --requires "$rpm" 2>/dev/null; done |
         grep -v '^rpmlib(' | sort -u | sed 's/^/Provides: /'
     printf '%%description\nWhat a system provides to the packages.\n%%files\n'
-} >"$system/system.spec"
-rpmbuild -bb --define "_topdir $system" "$system/system.spec" >"$system/log" 2>&1 ||
+} >"$system/hello-check-system"
+rpmbuild -bb --define "_topdir $system" "$system/hello-check-system" >"$system/log" 2>&1 ||
     { cat "$system/log"; fail "cannot build the system's package for dnf"; }
 dnf_tamper() {
     mkdir -p "$work/site/$1"
