@@ -35,7 +35,11 @@ set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 # .deb across releases; for the roots of other architectures, arch-test and
 # QEMU's static emulators (whose package differs by release: tools/releases.cmake);
 # the signed release (tools/release) and its checks: apt's and rpm's
-# repositories, OpenPGP (gpg, sqv), Authenticode, and an HTTP server.
+# repositories, OpenPGP (gpg, sqv), Authenticode, and an HTTP server; the
+# Debian source package's build and checks (tests/release/debian_check.sh):
+# sbuild and autopkgtest in their unshare modes (uidmap maps the users),
+# blhc over the build log.
 set(hello_packages_ci faketime diffoscope-minimal ninja-build busybox-static xvfb xdotool
     mmdebstrap bubblewrap piuparts arch-test
-    apt-utils gnupg sqv createrepo-c dnf osslsigncode openssl python3 zip unzip)
+    apt-utils gnupg sqv createrepo-c dnf osslsigncode openssl python3 zip unzip
+    sbuild autopkgtest blhc uidmap)

@@ -9,6 +9,14 @@ hello_case(release.versions
     COMMAND "${CMAKE_COMMAND}" -D "WORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/release-versions"
             -P "${CMAKE_CURRENT_SOURCE_DIR}/release_versions.cmake")
 
+# The Debian source package's files agree with the tree: the changelog's
+# version, the copyright.
+hello_case(release.debian-source
+    COMMAND "${CMAKE_COMMAND}" -D "SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+            -D "COPYRIGHT=${PROJECT_BINARY_DIR}/doc/copyright"
+            -P "${CMAKE_CURRENT_SOURCE_DIR}/debian_source.cmake"
+    NEEDS install manual)
+
 # The manual page renders without a warning.
 hello_case(doc.manual
     COMMAND sh "${CMAKE_CURRENT_SOURCE_DIR}/man_page.sh" "${PROJECT_BINARY_DIR}/doc/hello.1"
