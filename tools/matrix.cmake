@@ -13,9 +13,15 @@
 # preset: its name, the name of the first release that runs its
 # configuration (where CI makes its packages; "-" for none on this build
 # machine), and "publish", or "leave" and why, as packaging/publish.cmake
-# declares what a release publishes.
+# declares what a release publishes. With TARGETS=ON, a line for each Linux
+# target of cmake/toolchains/HelloLinuxTargets.cmake: its Debian
+# architecture, QEMU's name for its processor, its triple and its preset.
 #
-#   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON | -D HOSTS=ON | -D PACKAGES=ON] [-D HOST=<arch>] -P tools/matrix.cmake
+#   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON | -D HOSTS=ON | -D PACKAGES=ON | -D TARGETS=ON] [-D HOST=<arch>] -P tools/matrix.cmake
+#
+# RELEASE=here is this machine's release (tools/releases.cmake's
+# hello_release, the one reader of /etc/os-release): shell asks
+# `cmake -D RELEASE=here -D RELEASES=ON -P tools/matrix.cmake` for its line.
 #
 # One release's lines are those of a build machine of Debian architecture
 # HOST (dpkg's, if not given): tools/releases.cmake's hello_host_leaves_out.
@@ -27,6 +33,7 @@ cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/releases.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/presets.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../packaging/publish.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/toolchains/HelloLinuxTargets.cmake")
 
 set(presets "")
 string(JSON count LENGTH "${presets_json}" workflowPresets)
@@ -54,27 +61,6 @@ foreach(line IN LISTS hello_releases)
     list(APPEND codenames ${codename})
     list(APPEND names ${name})
 endforeach()
-if(DEFINED RELEASE)
-    list(FIND names "${RELEASE}" index)
-    if(index EQUAL -1)
-        list(FIND codenames "${RELEASE}" index)
-    endif()
-    if(index EQUAL -1)
-        list(JOIN codenames " " known)
-        message(FATAL_ERROR "matrix.cmake: no release '${RELEASE}'; there are: ${known}")
-    endif()
-    list(GET codenames ${index} release_codename)
-    list(GET release_lines ${index} release_line)
-endif()
-if(RELEASES)
-    if(DEFINED RELEASE)
-        set(release_lines "${release_line}")
-    endif()
-    list(JOIN release_lines "\n" lines)
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${lines}")
-    return()
-endif()
-
 # The reason why release CODENAME leaves preset NAME out, in reason_<codename>_<name>.
 set(used "")
 foreach(declaration IN LISTS hello_release_leaves_out)
@@ -140,8 +126,11 @@ function(matrix_lines out codename host)
     set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-set(lines "")
-if(PACKAGES)
+# matrix_packages(OUT HOST): a line for each package preset, "PRESET WHERE
+# publish" or "PRESET WHERE leave REASON", WHERE the name of the first
+# release that runs its configure preset on a build machine of architecture
+# HOST (dpkg's, if empty), "-" for none.
+function(matrix_packages out host)
     foreach(line IN LISTS hello_publish_leaves_out)
         if(NOT line MATCHES "^([^ ]+) (.+)$" OR NOT CMAKE_MATCH_1 IN_LIST packagePresets)
             message(FATAL_ERROR "packaging/publish.cmake: '${line}' is not 'PRESET REASON' of a package preset")
@@ -149,8 +138,9 @@ if(PACKAGES)
         set(publish_reason_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
     endforeach()
     foreach(codename IN LISTS codenames)
-        matrix_lines(lines_${codename} ${codename} "${HOST}")
+        matrix_lines(lines_${codename} ${codename} "${host}")
     endforeach()
+    set(lines "")
     foreach(package IN LISTS packagePresets)
         string(JSON configure GET "${preset_packagePresets_${package}}" configurePreset)
         set(where "")
@@ -168,8 +158,13 @@ if(PACKAGES)
             list(APPEND lines "${package} ${where} publish")
         endif()
     endforeach()
-elseif(HOSTS)
-    # Each host's line, once each of its presets is known to run there.
+    set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# matrix_hosts(OUT): tools/releases.cmake's hello_hosts, "CODENAME ARCH
+# PRESET..." a line, once each of its presets is known to run there.
+function(matrix_hosts out)
+    set(lines "")
     foreach(line IN LISTS hello_hosts)
         string(REGEX REPLACE " +" " " line "${line}")
         string(REPLACE " " ";" words "${line}")
@@ -185,6 +180,59 @@ elseif(HOSTS)
         endforeach()
         list(APPEND lines "${line}")
     endforeach()
+    set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# Included (by .ci/CMakeLists.txt), this file ends here: what is above is
+# the matrix's reader; below, the command's output.
+if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    return()
+endif()
+
+if(RELEASE STREQUAL "here")
+    hello_release(RELEASE)
+endif()
+if(DEFINED RELEASE)
+    list(FIND names "${RELEASE}" index)
+    if(index EQUAL -1)
+        list(FIND codenames "${RELEASE}" index)
+    endif()
+    if(index EQUAL -1)
+        list(JOIN codenames " " known)
+        message(FATAL_ERROR "matrix.cmake: no release '${RELEASE}'; there are: ${known}")
+    endif()
+    list(GET codenames ${index} release_codename)
+    list(GET release_lines ${index} release_line)
+endif()
+if(RELEASES)
+    if(DEFINED RELEASE)
+        set(release_lines "${release_line}")
+    endif()
+    list(JOIN release_lines "\n" lines)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${lines}")
+    return()
+endif()
+
+if(RELEASES)
+    if(DEFINED RELEASE)
+        set(release_lines "${release_line}")
+    endif()
+    list(JOIN release_lines "\n" lines)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${lines}")
+    return()
+endif()
+
+set(lines "")
+if(TARGETS)
+    foreach(line IN LISTS hello_linux_targets)
+        string(REGEX MATCH "^[^ ]+" triple "${line}")
+        hello_linux_target("${triple}")
+        list(APPEND lines "${hello_deb_arch} ${hello_qemu} ${triple} ${hello_preset}")
+    endforeach()
+elseif(PACKAGES)
+    matrix_packages(lines "${HOST}")
+elseif(HOSTS)
+    matrix_hosts(lines)
 elseif(DEFINED RELEASE)
     matrix_lines(lines ${release_codename} "${HOST}")
 else()

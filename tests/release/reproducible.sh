@@ -132,8 +132,8 @@ build() {
 clone a
 clone b
 # Both sides, every configuration, side by side: no two share a build tree.
-# shellcheck source=tools/jobs.sh
-. "$repo/tools/jobs.sh"
+# shellcheck source=tests/release/jobs.sh
+. "$repo/tests/release/jobs.sh"
 builds=
 for preset in $presets; do
     builds="$builds a.$preset b.$preset"

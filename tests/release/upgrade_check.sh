@@ -25,8 +25,8 @@
 set -eu
 # shellcheck source=tests/release/lib.sh
 . "$(dirname "$0")/lib.sh"
-# shellcheck source=tools/jobs.sh
-. "$source_tree/tools/jobs.sh"
+# shellcheck source=tests/release/jobs.sh
+. "$release_dir/jobs.sh"
 # shellcheck source=tests/release/rpm_root.sh
 . "$release_dir/rpm_root.sh"
 work=$source_tree/build/upgrade
@@ -149,9 +149,8 @@ check_job() {
         (nsis_check "${1#*:}") &
         wait $! || { echo "upgrade check: NSIS (${1#*:}) once more"; nsis_check "${1#*:}"; } ;;
     deb)
-        codename=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
         # shellcheck disable=SC2086 # one word a preset
-        "$source_tree/tools/in-release" --scratch --same-build "$codename" \
+        "$source_tree/tools/in-release" --scratch --same-build here \
             sh "$release_dir/upgrade_check.sh" --deb-steps $presets ;;
     esac
 }
