@@ -1,39 +1,40 @@
 #!/bin/sh
-# Checks that the README's table of presets has one row for each workflow
-# preset, in the same order, and no row without a preset; and that its
-# columns of releases say which release runs which preset as the matrix
-# (tools/releases.cmake) declares it.
+# Checks that the README's table of presets is the one that the matrix makes
+# (cmake -D README=ON -P tools/matrix.cmake): a row for each workflow preset
+# of CMakePresets.json, in its order, with its description, and which
+# release runs it as tools/releases.cmake declares. --write puts the
+# matrix's table in the README's place instead.
 #
-# usage: readme_presets.sh CMAKE README
+# usage: readme_presets.sh [--write] CMAKE README
 
 set -u
+write=no
+if [ "${1:-}" = --write ]; then
+    write=yes
+    shift
+fi
 cmake=$1
 readme=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 
-sh "$here/presets.sh" workflow "$cmake" >"$work/presets" || exit 2
-"$cmake" -P "$here/../tools/matrix.cmake" >"$work/matrix" || exit 2
-# The table whose header begins "| preset |": its header's release columns
-# (after the first two), then each row's preset and release cells.
-awk -F '|' 'function cells(first,   i, cell, line) {
-         line = first
-         for (i = 4; i < NF; i++) { cell = $i; gsub(/^ +| +$/, "", cell); line = line " " cell }
-         return line
-     }
-     /^\| preset \|/ { table = 1; print cells("preset"); next }
-     table && !/^\|/ { exit }
-     table && /^\| `/ { name = $2; gsub(/[` ]/, "", name); print cells(name) }' \
-    "$readme" >"$work/rows"
-status=0
-if ! cut -d ' ' -f 1 "$work/rows" | sed 1d | diff -u --label presets --label "README rows" "$work/presets" -; then
-    echo "FAIL: the README's table of presets and CMakePresets.json's workflow presets differ (- a preset without a row, + a row without a preset)"
-    status=1
-elif ! diff -u --label "tools/releases.cmake" --label "README columns" "$work/matrix" "$work/rows"; then
-    echo "FAIL: the README's release columns and the matrix of tools/releases.cmake differ"
-    status=1
+"$cmake" -D README=ON -P "$here/../tools/matrix.cmake" >"$work/table" || exit 2
+# The README's table: from its header "| preset |" to the first line that is
+# not a row; the README around it.
+awk -v table="$work/readme-table" -v rest="$work/readme" -v made="$work/table" '
+    /^\| preset \|/ && !seen { seen = 1; in_table = 1
+        while ((getline line < made) > 0) print line > rest }
+    in_table && /^\|/ { print > table; next }
+    { in_table = 0; print > rest }' "$readme"
+[ -f "$work/readme-table" ] || { echo "FAIL: $readme has no table whose header begins '| preset |'"; exit 1; }
+if [ "$write" = yes ]; then
+    cmp -s "$work/readme" "$readme" || cp "$work/readme" "$readme"
+    echo "$readme: the table of presets written from the matrix"
+elif ! diff -u --label "the matrix (cmake -D README=ON -P tools/matrix.cmake)" --label "$readme" \
+    "$work/table" "$work/readme-table"; then
+    echo "FAIL: the README's table of presets is not the matrix's: sh tests/readme_presets.sh --write cmake $readme writes it"
+    exit 1
 else
-    echo "$(($(wc -l <"$work/rows") - 1)) presets, each with its README row; the release columns match the matrix"
+    echo "$(($(wc -l <"$work/table") - 2)) presets, the README's table the matrix's"
 fi
-exit $status

@@ -5,7 +5,8 @@
 # of the release, PRESET/COMPILER, its named-modules form skipped for one that
 # cannot scan them); for
 # none, a table, a line "preset <name>..." and then a line for each preset,
-# its name and "yes" or "no" for each release (what the README shows). With
+# its name and "yes" or "no" for each release. With README=ON, the README's
+# table of presets, in Markdown (tests/readme_presets.sh checks it). With
 # RELEASES=ON, the releases' lines of the table instead (codename, name,
 # suite, Valid-Until), or the one of RELEASE. With HOSTS=ON, the lines of
 # tools/releases.cmake's hello_hosts (codename, architecture, presets), each
@@ -35,18 +36,10 @@ include("${CMAKE_CURRENT_LIST_DIR}/presets.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../packaging/publish.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/toolchains/HelloLinuxTargets.cmake")
 
-set(presets "")
-string(JSON count LENGTH "${presets_json}" workflowPresets)
-math(EXPR last_workflow "${count} - 1")
-foreach(index RANGE ${last_workflow})
-    string(JSON name GET "${presets_json}" workflowPresets ${index} name)
-    list(APPEND presets "${name}")
-endforeach()
-
+set(presets ${workflowPresets})
 # Each workflow preset's configure preset, in configure_<name>.
-foreach(index RANGE ${last_workflow})
-    string(JSON name GET "${presets_json}" workflowPresets ${index} name)
-    string(JSON configure_${name} GET "${presets_json}" workflowPresets ${index} steps 0 name)
+foreach(name IN LISTS presets)
+    string(JSON configure_${name} GET "${preset_workflowPresets_${name}}" steps 0 name)
 endforeach()
 
 set(codenames "")
@@ -235,6 +228,31 @@ elseif(HOSTS)
     matrix_hosts(lines)
 elseif(DEFINED RELEASE)
     matrix_lines(lines ${release_codename} "${HOST}")
+elseif(README)
+    # The README's table: a row for each preset, what it builds (its
+    # description, or its displayName), and yes or no for each release. A
+    # string, not a list: the texts hold semicolons.
+    list(JOIN names " | " header)
+    set(table "| preset | what it builds | ${header} |\n|---|---|")
+    foreach(name IN LISTS names)
+        string(APPEND table "---|")
+    endforeach()
+    foreach(preset IN LISTS presets)
+        string(JSON text ERROR_VARIABLE none GET "${preset_workflowPresets_${preset}}" description)
+        if(none)
+            string(JSON text GET "${preset_workflowPresets_${preset}}" displayName)
+        endif()
+        string(APPEND table "\n| `${preset}` | ${text} |")
+        foreach(codename IN LISTS codenames)
+            if(DEFINED reason_${codename}_${preset})
+                string(APPEND table " no |")
+            else()
+                string(APPEND table " yes |")
+            endif()
+        endforeach()
+    endforeach()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${table}")
+    return()
 else()
     list(JOIN names " " header)
     list(APPEND lines "preset ${header}")

@@ -1,31 +1,62 @@
-# CMakePresets.json as the tools read it: each configure and package preset
-# as preset_<kind>_<name>, the names of those that are not hidden in
-# configurePresets and packagePresets, and two lookups through a configure
+# CMakePresets.json as the tools read it, with the files it includes: each
+# configure, package and workflow preset as preset_<kind>_<name>, the names
+# of those that are not hidden in configurePresets, packagePresets and
+# workflowPresets, and two lookups through a configure
 # preset's "inherits", and the compilers of a preset that takes its compiler
 # from HELLO_CXX. Included by tools/packages.cmake and tools/matrix.cmake,
 # after tools/releases.cmake.
 
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-file(READ "${source_dir}/CMakePresets.json" presets_json)
 
-# Each preset of KIND (configurePresets, packagePresets) as preset_<KIND>_<name>.
-foreach(kind IN ITEMS configurePresets packagePresets)
+# Each preset of KIND (configurePresets, packagePresets, workflowPresets) as
+# preset_<KIND>_<name>, and the names of those that are not hidden in
+# <KIND>, in CMake's order: a file's own presets, then those of the files it
+# includes, each file read once.
+set(presets_kinds configurePresets packagePresets workflowPresets)
+foreach(kind IN LISTS presets_kinds)
     set(${kind} "")
-    string(JSON count ERROR_VARIABLE missing LENGTH "${presets_json}" ${kind})
-    if(missing OR count EQUAL 0)
-        continue()
-    endif()
-    math(EXPR last "${count} - 1")
-    foreach(index RANGE ${last})
-        string(JSON preset GET "${presets_json}" ${kind} ${index})
-        string(JSON name GET "${preset}" name)
-        string(JSON hidden ERROR_VARIABLE no_hidden GET "${preset}" hidden)
-        set(preset_${kind}_${name} "${preset}")
-        if(no_hidden OR NOT hidden)
-            list(APPEND ${kind} "${name}")
-        endif()
-    endforeach()
 endforeach()
+set(presets_files_read "")
+macro(presets_read file)
+    get_filename_component(presets_file "${file}" ABSOLUTE)
+    # list(FIND), not IN_LIST: cpack reads this without a policy version.
+    list(FIND presets_files_read "${presets_file}" presets_seen)
+    if(presets_seen EQUAL -1)
+        list(APPEND presets_files_read "${presets_file}")
+        file(READ "${presets_file}" presets_text)
+        foreach(kind IN LISTS presets_kinds)
+            string(JSON count ERROR_VARIABLE missing LENGTH "${presets_text}" ${kind})
+            if(missing OR count EQUAL 0)
+                continue()
+            endif()
+            math(EXPR last "${count} - 1")
+            foreach(index RANGE ${last})
+                string(JSON preset GET "${presets_text}" ${kind} ${index})
+                string(JSON name GET "${preset}" name)
+                string(JSON hidden ERROR_VARIABLE no_hidden GET "${preset}" hidden)
+                set(preset_${kind}_${name} "${preset}")
+                if(no_hidden OR NOT hidden)
+                    list(APPEND ${kind} "${name}")
+                endif()
+            endforeach()
+        endforeach()
+        # The files it includes, relative to it.
+        get_filename_component(presets_dir "${presets_file}" DIRECTORY)
+        string(JSON count ERROR_VARIABLE missing LENGTH "${presets_text}" include)
+        set(presets_includes "")
+        if(NOT missing AND count GREATER 0)
+            math(EXPR last "${count} - 1")
+            foreach(index RANGE ${last})
+                string(JSON included GET "${presets_text}" include ${index})
+                list(APPEND presets_includes "${presets_dir}/${included}")
+            endforeach()
+        endif()
+        foreach(included IN LISTS presets_includes)
+            presets_read("${included}")
+        endforeach()
+    endif()
+endmacro()
+presets_read("${source_dir}/CMakePresets.json")
 
 # preset_parents(OUT NAME): the presets that configure preset NAME inherits,
 # in order ("inherits" is a name or a list of names).
@@ -49,14 +80,22 @@ endfunction()
 
 # preset_field(OUT NAME KEY...): the value at KEY... of configure preset NAME,
 # or of the first preset it inherits from that has one; empty if none has.
+# ${sourceDir} and ${presetName} in it are expanded as CMake expands them:
+# the preset's name is NAME's, wherever the value is inherited from.
 function(preset_field out name)
+    preset_field_as_written(value "${name}" ${ARGN})
+    string(REPLACE "\${sourceDir}" "${source_dir}" value "${value}")
+    string(REPLACE "\${presetName}" "${name}" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+function(preset_field_as_written out name)
     set(preset "${preset_configurePresets_${name}}")
     string(JSON value ERROR_VARIABLE missing GET "${preset}" ${ARGN})
     if(missing)
         set(value "")
         preset_parents(parents "${name}")
         foreach(parent IN LISTS parents)
-            preset_field(value "${parent}" ${ARGN})
+            preset_field_as_written(value "${parent}" ${ARGN})
             if(NOT value STREQUAL "")
                 break()
             endif()
@@ -68,8 +107,6 @@ function(preset_field out name)
             string(JSON value GET "${value}" value)
         endif()
     endif()
-    string(REPLACE "\${sourceDir}" "${source_dir}" value "${value}")
-    string(REPLACE "\${presetName}" "${name}" value "${value}")
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 

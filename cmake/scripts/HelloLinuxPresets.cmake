@@ -1,18 +1,18 @@
-# The presets of the Linux targets in CMakePresets.json, made from the table
-# of cmake/toolchains/HelloLinuxTargets.cmake: for each line linux-<preset>
+# The presets of the Linux targets, made from the table of
+# cmake/toolchains/HelloLinuxTargets.cmake: for each line linux-<preset>
 # (glibc) and, where the line names a musl, linux-musl-<preset>, each a
-# configure, build, test, package and workflow preset. Writes them into
-# CMakePresets.json where the file holds them now, the musl ones first, in the
-# table's order, and leaves every other line as it is. With CHECK=ON it
-# changes nothing and fails if the file holds other ones (the test
-# doc.linux-presets).
+# configure, build, test, package and workflow preset, the musl ones first,
+# in the table's order. They are a file of their own,
+# cmake/presets/linux-targets.json, which CMakePresets.json includes; this
+# writes it. With CHECK=ON it changes nothing and fails if the file holds
+# other ones (the test doc.linux-presets).
 #
 #   cmake [-D CHECK=ON] -P cmake/scripts/HelloLinuxPresets.cmake
 
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 include("${root}/cmake/toolchains/HelloLinuxTargets.cmake")
-set(presets_file "${root}/CMakePresets.json")
+set(presets_file "${root}/cmake/presets/linux-targets.json")
 
 # Each section's lines, with @COMMA@ where the block's last line ends: a comma,
 # unless the block ends its section.
@@ -64,78 +64,35 @@ foreach(section IN ITEMS configure plain package workflow)
     string(REGEX REPLACE ",\n$" "@COMMA@\n" ${section} "${${section}_musl}${${section}_glibc}")
 endforeach()
 
-# The file, a line at a time (not as a CMake list: its lines hold brackets).
-file(READ "${presets_file}" text)
-set(out "")
-set(section "")
-set(in_block OFF)
-set(done_sections "")
-string(LENGTH "${text}" left)
-while(left GREATER 0)
-    string(FIND "${text}" "\n" end)
-    if(end EQUAL -1)
-        set(line "${text}")
-        set(text "")
-        set(newline "")
-    else()
-        string(SUBSTRING "${text}" 0 ${end} line)
-        math(EXPR end "${end} + 1")
-        string(SUBSTRING "${text}" ${end} -1 text)
-        set(newline "\n")
-    endif()
-    string(LENGTH "${text}" left)
-    if(line MATCHES "^  \"(configure|build|test|package|workflow)Presets\": \\[")
-        set(section "${CMAKE_MATCH_1}")
-    endif()
-    set(generated OFF)
-    if(line MATCHES "^    { \"name\": \"([^\"]+)\"" AND CMAKE_MATCH_1 IN_LIST names)
-        set(generated ON)
-    endif()
-    if(generated)
-        if(section IN_LIST done_sections AND NOT in_block)
-            message(FATAL_ERROR "HelloLinuxPresets: the ${section} presets of the Linux targets "
-                "are not together in ${presets_file}")
-        endif()
-        if(NOT in_block)
-            set(in_block ON)
-            list(APPEND done_sections "${section}")
-            set(block_section "${section}")
-            if(section MATCHES "^(build|test)$")
-                set(block_section plain)
-            endif()
-            string(APPEND out "${${block_section}}")
-        endif()
-        # The block ends its section where its last line has no comma.
-        if(line MATCHES ",$")
-            set(block_comma ",")
-        else()
-            set(block_comma "")
-        endif()
-        continue()
-    endif()
-    if(in_block)
-        string(REPLACE "@COMMA@" "${block_comma}" out "${out}")
-        set(in_block OFF)
-    endif()
-    string(APPEND out "${line}${newline}")
-endwhile()
+# The file: its presets inherit the hidden ones of base.json.
+set(out "{\n  \"version\": 6,\n  \"include\": [ \"base.json\" ],\n")
 foreach(section IN ITEMS configure build test package workflow)
-    if(NOT section IN_LIST done_sections)
-        message(FATAL_ERROR "HelloLinuxPresets: ${presets_file} has no ${section} preset of a "
-            "Linux target to put the table's in place of")
+    set(block_section "${section}")
+    if(section MATCHES "^(build|test)$")
+        set(block_section plain)
     endif()
+    set(comma ",")
+    if(section STREQUAL "workflow")
+        set(comma "")
+    endif()
+    string(REPLACE "@COMMA@" "" block "${${block_section}}")
+    string(APPEND out "  \"${section}Presets\": [\n${block}  ]${comma}\n")
 endforeach()
+string(APPEND out "}\n")
 
-file(READ "${presets_file}" before)
+set(before "")
+if(EXISTS "${presets_file}")
+    file(READ "${presets_file}" before)
+endif()
 if(CHECK)
     if(NOT out STREQUAL before)
-        file(WRITE "${root}/build/CMakePresets.json.expected" "${out}")
-        message(FATAL_ERROR "CMakePresets.json's presets of the Linux targets are not those of "
-            "cmake/toolchains/HelloLinuxTargets.cmake (build/CMakePresets.json.expected): "
-            "cmake -P cmake/scripts/HelloLinuxPresets.cmake writes them")
+        file(WRITE "${root}/build/linux-targets.json.expected" "${out}")
+        message(FATAL_ERROR "cmake/presets/linux-targets.json is not made of "
+            "cmake/toolchains/HelloLinuxTargets.cmake (build/linux-targets.json.expected): "
+            "cmake -P cmake/scripts/HelloLinuxPresets.cmake writes it")
     endif()
-    message(STATUS "CMakePresets.json holds the presets of the table's Linux targets")
+    message(STATUS "cmake/presets/linux-targets.json holds the presets of the table's Linux targets")
 elseif(NOT out STREQUAL before)
     file(WRITE "${presets_file}" "${out}")
-    message(STATUS "CMakePresets.json: the presets of the table's Linux targets written")
+    message(STATUS "cmake/presets/linux-targets.json: the presets of the table's Linux targets written")
 endif()
