@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks that the preset compiler stops before project() where HELLO_CXX
 # names no compiler that is installed, saying which to name (the release's,
-# as tools/packages.cmake lists the preset's) and how to install it; and that
+# as tools/list-packages.cmake lists the preset's) and how to install it; and that
 # the failed configure leaves nothing behind: once the compiler is there, the
 # same configure in the same folder makes a program that installs and runs.
 #
@@ -24,9 +24,9 @@ here=$(dirname "$0")
 build=$work/build
 rm -rf "$work"
 mkdir -p "$work/bin" || exit 2
-compilers=$("$cmake" -D PRESETS=compiler -D EACH=ON -P "$source/tools/packages.cmake" |
+compilers=$("$cmake" -D PRESETS=compiler -D EACH=ON -P "$source/tools/list-packages.cmake" |
     sed -n 's|^compiler/\([^ ]*\) .*|\1|p' | paste -sd ' ')
-[ -n "$compilers" ] || { echo "FAIL: tools/packages.cmake names no compiler of the preset compiler"; exit 1; }
+[ -n "$compilers" ] || { echo "FAIL: tools/list-packages.cmake names no compiler of the preset compiler"; exit 1; }
 first=${compilers%% *}
 # configure LOG HELLO_CXX [PATH]: the preset's configure, into the work folder.
 configure() {

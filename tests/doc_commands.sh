@@ -1,7 +1,7 @@
 #!/bin/sh
 # The docs as tests: every command block of the given Markdown pages runs as
 # written, in the pages' order, in a fresh root of a Debian release
-# (tools/in-release --fresh: nothing installed but what the blocks install)
+# (tools/debian-root --fresh: nothing installed but what the blocks install)
 # and on a fresh copy of this tree, or is marked as not run, with why. A
 # block is a run of lines indented by four spaces or more (after a blank
 # line), or a fenced one. A comment on the line before it says how it runs:
@@ -11,7 +11,7 @@
 #   <!-- not run: REASON -->         an illustration, a sample or a command that
 #                                    needs what a check cannot have
 #   <!-- on the build machine -->    run outside the root, as root, on this
-#                                    machine (a block of tools/in-release lines)
+#                                    machine (a block of tools/debian-root lines)
 #   <!-- fill: TEXT=VALUE ... -->    (before one of the above, or alone) a
 #                                    placeholder filled as a reader would
 #   <!-- status: N -->               the exit status of the block's "$ "
@@ -31,7 +31,7 @@
 # list prints each block's place and how it runs. check copies the tree as it
 # is (a clone with the work tree's files over it) into WORK/clone, then runs
 # the blocks there; those of the build machine only with --machine (once a
-# run of CI, not once a release). (tools/in-release runs "doc_commands.sh run DIR" in the
+# run of CI, not once a release). (tools/debian-root runs "doc_commands.sh run DIR" in the
 # root: the commands that check wrote into DIR.)
 
 set -eu
@@ -219,7 +219,7 @@ printf '%s\n' "$parsed" | matrix=$matrix awk -F '	' -v inside="$inside" -v machi
 '
 
 echo "=== in a fresh root of Debian $release"
-"$work/clone/tools/in-release" --fresh "$release" sh -c "cd '$work/clone' && sh tests/doc_commands.sh run build/doc-commands" ||
+"$work/clone/tools/debian-root" --fresh "$release" sh -c "cd '$work/clone' && sh tests/doc_commands.sh run build/doc-commands" ||
     fail "on Debian $release: failed (above)"
 if [ "$on_machine" = yes ] && [ -n "$(ls "$machine")" ]; then
     echo "=== on the build machine"

@@ -32,7 +32,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/releases.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/presets.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/read-presets.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../packaging/publish.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/toolchains/HelloLinuxTargets.cmake")
 

@@ -1,7 +1,7 @@
 # The Debian releases that the presets are built and tested on, and which
 # presets each one leaves out, and why: the one declaration of the matrix.
-# tools/in-release makes a root of a release, tools/install-deps installs a
-# release's packages (tools/packages.cmake), .ci/run runs each release's
+# tools/debian-root makes a root of a release, tools/install-deps installs a
+# release's packages (tools/list-packages.cmake), .ci/run runs each release's
 # presets, and the README's table shows the same (test doc.presets).
 #
 # Each release: its codename (VERSION_CODENAME of its /etc/os-release), its
@@ -74,7 +74,7 @@ set(hello_host_leaves_out
     "arm64 ^linux-(powerpc|ppc64|m68k|sparc64|hppa|alpha|sh4|loongarch64)$ Debian builds these cross compilers for amd64 hosts only")
 
 # The build machines of other architectures that CI proves, each in a root
-# of a release whose programs QEMU runs (tools/in-release --arch,
+# of a release whose programs QEMU runs (tools/debian-root --arch,
 # tools/binfmt): the release's codename, the Debian architecture, and the
 # workflow presets CI runs there, each one that the host's matrix runs.
 # Emulated, a build is some 12 times slower: CI runs those whose build the

@@ -7,7 +7,7 @@
 # makes the build.
 
 if(NOT EXISTS CPackConfig.cmake)
-    include("${CMAKE_CURRENT_LIST_DIR}/../../tools/presets.cmake")
+    include("${CMAKE_CURRENT_LIST_DIR}/../../tools/read-presets.cmake")
     set(package "$ENV{HELLO_PACKAGE_PRESET}")
     string(JSON configure ERROR_VARIABLE unknown GET "${preset_packagePresets_${package}}" configurePreset)
     # Nothing to package: cpack goes on after the error, and an empty list of

@@ -10,7 +10,7 @@
 # comes from its own packages; its packages are made with NSIS and Info-ZIP's
 # zip (which repacks the .zip reproducibly), and CI lists the .zip with unzip.
 if(HELLO_WINDOWS_CXX)
-    include("${CMAKE_CURRENT_LIST_DIR}/../../tools/deb-packages.cmake")
+    include("${CMAKE_CURRENT_LIST_DIR}/../../tools/package-names.cmake")
     set(hello_compiler_packages "hello_packages_HELLO_WINDOWS_CXX=${HELLO_WINDOWS_CXX}")
     list(APPEND hello_toolchain_packages ${${hello_compiler_packages}})
 endif()

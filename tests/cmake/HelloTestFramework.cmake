@@ -14,7 +14,7 @@ set(test_tmp "${CMAKE_CURRENT_BINARY_DIR}/tmp")
 file(MAKE_DIRECTORY "${test_home}" "${test_tmp}")
 
 # The build machine itself may run under an emulator: QEMU's user mode runs
-# a root of another architecture (tools/in-release --arch), whose programs,
+# a root of another architecture (tools/debian-root --arch), whose programs,
 # cmake among them, name their processor while the kernel names its own.
 set(hello_machine_emulated FALSE)
 if(EXISTS /proc/sys/kernel/arch)

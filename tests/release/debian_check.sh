@@ -3,7 +3,7 @@
 # result as Debian checks it. The source package is made of the commit's
 # source tarball (tools/source-tarball, as a release publishes it; or
 # TARBALL) by tools/debian-source; sbuild builds it in a clean chroot of the
-# release (its unshare mode, from tools/in-release --buildd), which holds
+# release (its unshare mode, from tools/debian-root --buildd), which holds
 # build-essential and the Build-Depends alone. Then:
 #   natively   lintian (no error, no warning: an override only with its
 #              reason, in packaging/debian), blhc over the build log, and
@@ -55,7 +55,7 @@ fail() {
 # packages upgraded to the source package's, and back, hello's transcript
 # after each step; then purged, leaving nothing.
 if [ "$steps" = yes ]; then
-    [ -n "${HELLO_IN_RELEASE:-}" ] || fail "the upgrade steps run in a root of their own"
+    [ -n "${HELLO_DEBIAN_ROOT:-}" ] || fail "the upgrade steps run in a root of their own"
     release_work=$(mktemp -d)
     trap 'rm -rf "$release_work"' EXIT
     from='' to=''
@@ -117,7 +117,7 @@ else
 fi
 dsc=$("$source_tree/tools/debian-source" "$tarball" "$out/source")
 distribution=$(dpkg-parsechangelog -l "$source_tree/packaging/debian/changelog" -S Distribution)
-chroot=$("$source_tree/tools/in-release" --buildd "$codename")
+chroot=$("$source_tree/tools/debian-root" --buildd "$codename")
 
 # as_mapper COMMAND...: COMMAND where the user has a range of subordinate ids;
 # for root without one, a range given in a private mount namespace.
@@ -211,7 +211,7 @@ if [ -n "$cpack" ]; then
     done
     echo "debian check: the packages' fields are CPack's, but for the version"
     # shellcheck disable=SC2086 # one word a package file
-    "$source_tree/tools/in-release" --scratch --same-build "$codename" sh tests/release/debian_check.sh --upgrade-steps \
+    "$source_tree/tools/debian-root" --scratch --same-build "$codename" sh tests/release/debian_check.sh --upgrade-steps \
         $from -- $to
 fi
 echo "debian check: the packages are in $out"

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Install check of .debs, as root on a Debian system without them (CI's: a
-# scratch root of each release, tools/in-release --scratch): installs them
+# scratch root of each release, tools/debian-root --scratch): installs them
 # together; where the program's package is one of them, runs hello from PATH
 # (its transcript byte for byte) and reads its manual page; where the
 # development files' is, builds other projects against them as a user would,

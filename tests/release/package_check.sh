@@ -20,7 +20,7 @@ machine=$(dpkg --print-architecture)
 preset=$1
 # Only this run's packages: a reused tree may hold those of another version.
 rm -f build/"$preset"/"$release_name"[-_]*
-cmake=$(sh tests/presets.sh cmake "$preset")
+cmake=$(tools/presets cmake "$preset")
 "${cmake%cmake}cpack" --preset "$preset" >/dev/null
 # A build with development packages makes one beside each of the program's
 # .deb, .rpm and .zip (HelloPackaging.cmake): a build that makes none fails.

@@ -5,7 +5,7 @@
 # of packaging/changelog taken off, its default preset's packages) and this
 # tree's (tools/release --previous, of every package the builds hold), serves
 # them over HTTP on 127.0.0.1 only, and in a fresh root of each RELEASE
-# (tools/in-release --fresh):
+# (tools/debian-root --fresh):
 #   install   the README's apt lines as written, <url> the server's;
 #             hello writes the transcript
 #   upgrade   the previous version installed, then apt-get upgrade takes this one
@@ -267,7 +267,7 @@ EOF
 # in_root RELEASE STEP FOLDER [SWITCH]: the step in a fresh root of RELEASE,
 # with this tree's build/ (where the site is).
 in_root() {
-    "$source_tree/tools/in-release" --fresh --same-build "$1" sh "$work/in-root.sh" "$2" "$url/$3" \
+    "$source_tree/tools/debian-root" --fresh --same-build "$1" sh "$work/in-root.sh" "$2" "$url/$3" \
         "$readme_lines" "$golden" "$old_version" "$version" ${4:+"$4"}
 }
 for release in $releases; do

@@ -41,7 +41,7 @@ src_b=$top_b/source-tree
 # (CMakePresets.json). Compared in each: the programs and DLLs in bin/, the
 # shared modules, and the packages.
 presets=$*
-[ -n "$presets" ] || presets=$(sh "$repo/tests/presets.sh" package)
+[ -n "$presets" ] || presets=$("$repo/tools/presets" package)
 artefacts='bin/* src/lib*.so.* hello-modules[-_]*'
 
 # The musl of the other Linux targets (the linux-musl-<arch> presets' folder

@@ -6,7 +6,7 @@
 # preset. Then, each step a row of a table, checked after every step, each
 # kind's table and check in its own file (upgrade_deb.sh, upgrade_rpm.sh,
 # upgrade_nsis.sh):
-#   .deb  (in a scratch root of this machine's release: tools/in-release)
+#   .deb  (in a scratch root of this machine's release: tools/debian-root)
 #         upgrade, reinstall, downgrade, switch to hello-modules-static and
 #         back (when linux-musl, which makes it, is among the presets), purge
 #   .rpm  (in a scratch root) the program's and the development files' together:
@@ -19,7 +19,7 @@
 #
 #   tests/release/upgrade_check.sh [PRESET...]   (default: the presets below)
 #
-# (tools/in-release runs "tests/release/upgrade_check.sh --deb-steps PRESET..."
+# (tools/debian-root runs "tests/release/upgrade_check.sh --deb-steps PRESET..."
 # in that root: the .deb steps alone, on the packages that PRESET... built.)
 
 set -eu
@@ -150,7 +150,7 @@ check_job() {
         wait $! || { echo "upgrade check: NSIS (${1#*:}) once more"; nsis_check "${1#*:}"; } ;;
     deb)
         # shellcheck disable=SC2086 # one word a preset
-        "$source_tree/tools/in-release" --scratch --same-build here \
+        "$source_tree/tools/debian-root" --scratch --same-build here \
             sh "$release_dir/upgrade_check.sh" --deb-steps $presets ;;
     esac
 }

@@ -1,5 +1,5 @@
 # Sourced by upgrade_check.sh: the .deb steps, run in a scratch root of this
-# machine's release (upgrade_check.sh --deb-steps, through tools/in-release).
+# machine's release (upgrade_check.sh --deb-steps, through tools/debian-root).
 # shellcheck shell=sh
 # shellcheck disable=SC2154 # upgrade_check.sh's variables
 
@@ -28,9 +28,9 @@ deb_absent() {
 }
 # deb_check PRESET...: the steps, on the packages that PRESET... built; those
 # of NAME-static (and the switches to it and back) only if its preset is
-# there. Runs in a scratch root (tools/in-release --scratch), nowhere else.
+# there. Runs in a scratch root (tools/debian-root --scratch), nowhere else.
 deb_check() {
-    [ -n "${HELLO_IN_RELEASE:-}" ] || fail "the .deb steps run in a root of their own"
+    [ -n "${HELLO_DEBIAN_ROOT:-}" ] || fail "the .deb steps run in a root of their own"
     steps=$deb_steps
     static=$(deb_preset "$release_name-static")
     case " $* " in

@@ -1,11 +1,11 @@
 # Prints the Debian packages that configure presets of CMakePresets.json
-# need, one a line: those of tools/deb-packages.cmake, those of the preset's
+# need, one a line: those of tools/package-names.cmake, those of the preset's
 # cache variables there, its toolchain file's (read up to where it names
 # them, with the preset's cache variables set), and, if it has a package
 # preset, what makes and checks its packages (the toolchain's, or the native
 # build's). tools/install-deps installs them.
 #
-#   cmake [-D PRESETS=<preset>;...] [-D CI=ON] [-D EACH=ON] -P tools/packages.cmake
+#   cmake [-D PRESETS=<preset>;...] [-D CI=ON] [-D EACH=ON] -P tools/list-packages.cmake
 #
 # PRESETS: every configure preset that is not hidden, if not given; one that
 # takes its compiler from HELLO_CXX may be given as PRESET/COMPILER, with the
@@ -20,9 +20,9 @@
 # (tools/releases.cmake).
 
 cmake_minimum_required(VERSION 3.25)
-include("${CMAKE_CURRENT_LIST_DIR}/deb-packages.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/package-names.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/releases.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/presets.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/read-presets.cmake")
 
 # toolchain_packages(OUT CPACK_OUT NAME FILE VARIABLE...): the packages that
 # toolchain FILE names for preset NAME, and for its packages, read with the
@@ -95,7 +95,7 @@ foreach(entry IN LISTS entries)
     endif()
     if(NOT DEFINED preset_configurePresets_${name})
         list(JOIN configurePresets " " known)
-        message(FATAL_ERROR "packages.cmake: no configure preset '${name}'; there are: ${known}")
+        message(FATAL_ERROR "list-packages.cmake: no configure preset '${name}'; there are: ${known}")
     endif()
     foreach(declaration IN LISTS declared)
         string(REGEX MATCH "^hello_packages_([^=]+)=(.*)$" _ "${declaration}")

@@ -31,7 +31,7 @@ set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 # start-up benchmark (bench/startup, which times busybox's printf too), the
 # upgrade check's Windows installer driven page by page (an X server of its
 # own, and xdotool that presses the keys), the roots of the other releases
-# (tools/in-release) and piuparts, which installs, upgrades and purges the
+# (tools/debian-root) and piuparts, which installs, upgrades and purges the
 # .deb across releases; for the roots of other architectures, arch-test and
 # QEMU's static emulators (whose package differs by release: tools/releases.cmake);
 # the signed release (tools/release) and its checks: apt's and rpm's

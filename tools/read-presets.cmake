@@ -3,7 +3,7 @@
 # of those that are not hidden in configurePresets, packagePresets and
 # workflowPresets, and two lookups through a configure
 # preset's "inherits", and the compilers of a preset that takes its compiler
-# from HELLO_CXX. Included by tools/packages.cmake and tools/matrix.cmake,
+# from HELLO_CXX. Included by tools/list-packages.cmake and tools/matrix.cmake,
 # after tools/releases.cmake.
 
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
