@@ -27,7 +27,8 @@ set(hello_packages_HELLO_WINDOWS_CXX=clang++-19 clang-19 clang-tools-19)
 # (hello_toolchain_cpack_packages).
 set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 
-# CI's own checks: the reproducible builds (tests/release/reproducible.sh), the
+# CI's own checks: the reproducible builds (tests/release/reproducible.sh, by
+# reprotest, whose file order is disorderfs's), the
 # start-up benchmark (bench/startup, which times busybox's printf too), the
 # upgrade check's Windows installer driven page by page (an X server of its
 # own, and xdotool that presses the keys), the roots of the other releases
@@ -42,4 +43,4 @@ set(hello_packages_cpack dpkg-dev lintian rpm rpmlint)
 set(hello_packages_ci faketime diffoscope-minimal ninja-build busybox-static xvfb xdotool
     mmdebstrap bubblewrap piuparts arch-test
     apt-utils gnupg sqv createrepo-c dnf osslsigncode openssl python3 zip unzip
-    sbuild autopkgtest blhc uidmap)
+    sbuild autopkgtest blhc uidmap reprotest disorderfs)

@@ -142,12 +142,7 @@ check_job() {
     mkdir -p "$tmp"
     case ${1%%:*} in
     rpm) rpm_check "${1#*:}" ;;
-    # Wine, on a loaded machine, has once shown no window at all for five
-    # minutes: a check that fails is run once more, in a prefix of its own,
-    # after its first log. (In the background, so that set -e holds in it.)
-    nsis)
-        (nsis_check "${1#*:}") &
-        wait $! || { echo "upgrade check: NSIS (${1#*:}) once more"; nsis_check "${1#*:}"; } ;;
+    nsis) (nsis_check "${1#*:}") ;;
     deb)
         # shellcheck disable=SC2086 # one word a preset
         "$source_tree/tools/debian-root" --scratch --same-build here \
