@@ -17,8 +17,9 @@
 # declares what a release publishes. With TARGETS=ON, a line for each Linux
 # target of cmake/toolchains/HelloLinuxTargets.cmake: its Debian
 # architecture, QEMU's name for its processor, its triple and its preset.
+# With WINE=ON, the Windows toolchain's WINEDLLOVERRIDES.
 #
-#   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON | -D HOSTS=ON | -D PACKAGES=ON | -D TARGETS=ON] [-D HOST=<arch>] -P tools/matrix.cmake
+#   cmake [-D RELEASE=<codename or name>] [-D RELEASES=ON | -D HOSTS=ON | -D PACKAGES=ON | -D TARGETS=ON | -D WINE=ON] [-D HOST=<arch>] -P tools/matrix.cmake
 #
 # RELEASE=here is this machine's release (tools/releases.cmake's
 # hello_release, the one reader of /etc/os-release): shell asks
@@ -216,7 +217,11 @@ if(RELEASES)
 endif()
 
 set(lines "")
-if(TARGETS)
+if(WINE)
+    set(HELLO_PACKAGES_ONLY ON)
+    include("${CMAKE_CURRENT_LIST_DIR}/../cmake/toolchains/windows-cross.cmake")
+    set(lines "${hello_wine_dll_overrides}")
+elseif(TARGETS)
     foreach(line IN LISTS hello_linux_targets)
         string(REGEX MATCH "^[^ ]+" triple "${line}")
         hello_linux_target("${triple}")

@@ -15,7 +15,11 @@ if(HELLO_WINDOWS_CXX)
     list(APPEND hello_toolchain_packages ${${hello_compiler_packages}})
 endif()
 set(hello_toolchain_cpack_packages nsis zip unzip)
-# tools/install-deps reads the packages, and no further.
+# Wine's DLL overrides wherever hello runs under it (the tests, and the
+# release checks: tools/matrix.cmake -D WINE=ON prints them): no menu
+# builder (it would write into the home), Mono or Gecko.
+set(hello_wine_dll_overrides "mscoree,mshtml,winemenubuilder.exe=")
+# tools/install-deps and tools/matrix.cmake read the above, and no further.
 if(HELLO_PACKAGES_ONLY)
     return()
 endif()
@@ -98,6 +102,6 @@ set(HELLO_TOOLCHAIN_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix")
 set(hello_wine_environment -u TMPDIR)
 list(APPEND hello_wine_environment
     WINEPREFIX=${HELLO_TOOLCHAIN_WINEPREFIX} WINEARCH=${hello_wine_arch}
-    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=)
+    WINEDLLOVERRIDES=${hello_wine_dll_overrides})
 set(HELLO_TOOLCHAIN_WINESERVER "${HELLO_ENV};${hello_wine_environment};${HELLO_WINESERVER}")
 set(CMAKE_CROSSCOMPILING_EMULATOR "${HELLO_ENV};${hello_wine_environment};WINEDEBUG=fixme-all;${HELLO_WINE}")

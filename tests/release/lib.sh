@@ -52,10 +52,6 @@ release_manual() {
         { cat "$release_work/manual.log"; return 1; }
 }
 
-# Wine's DLL overrides, read from the Windows toolchain, which runs the tests
-# with them: no menu builder (it would write into the home), Mono or Gecko.
-release_wine_overrides=$(sed -n 's/^[[:space:]]*WINEDLLOVERRIDES=\([^)[:space:]]*\).*/\1/p' \
-    "$source_tree/cmake/toolchains/windows-cross.cmake")
 
 # release_wine COMMAND...: COMMAND (wine, wineserver) in the prefix
 # $wine_prefix of architecture $wine_arch, with $wine_home as its home,
@@ -65,6 +61,8 @@ release_wine_overrides=$(sed -n 's/^[[:space:]]*WINEDLLOVERRIDES=\([^)[:space:]]
 # next program begins a session, whose boot writes Wine's errors into that
 # program's standard error (tests/wine_prefix.sh says more).
 release_wine() {
+    # The Windows toolchain's DLL overrides, which the tests run with.
+    release_wine_overrides=$(cmake -D WINE=ON -P "$source_tree/tools/matrix.cmake")
     [ -n "$release_wine_overrides" ] ||
         { echo "lib.sh: windows-cross.cmake sets no WINEDLLOVERRIDES" >&2; return 2; }
     env -i PATH="$PATH" HOME="$wine_home" WINEPREFIX="$wine_prefix" WINEARCH="$wine_arch" \

@@ -4,8 +4,8 @@
 # throwaway_keys.sh): the previous version's (the tree with the latest entry
 # of packaging/changelog taken off, its default preset's packages) and this
 # tree's (tools/release --previous, of every package the builds hold), serves
-# them over HTTP on 127.0.0.1 only, and in a fresh root of each RELEASE
-# (tools/debian-root --fresh):
+# them over HTTP on 127.0.0.1 only, and in fresh roots of each RELEASE
+# (tools/debian-root --fresh), the releases side by side:
 #   install   the README's apt lines as written, <url> the server's;
 #             hello writes the transcript
 #   upgrade   the previous version installed, then apt-get upgrade takes this one
@@ -270,7 +270,9 @@ in_root() {
     "$source_tree/tools/debian-root" --fresh --same-build "$1" sh "$work/in-root.sh" "$2" "$url/$3" \
         "$readme_lines" "$golden" "$old_version" "$version" ${4:+"$4"}
 }
-for release in $releases; do
+# apt_checks RELEASE: the install, the upgrade and each tamper on RELEASE.
+apt_checks() {
+    release=$1
     echo "=== Debian $release"
     log=$work/$release
     mkdir -p "$log"
@@ -300,7 +302,25 @@ swapped-deb unexpected size
 expired is expired
 edited-after-good BADSIG|Message has been manipulated
 EOF
+}
+# The releases side by side, each in fresh roots of its own; their reports
+# in the releases' order.
+pids=
+for release in $releases; do
+    (apt_checks "$release") >"$work/apt-$release.log" 2>&1 &
+    pids="$pids $!"
 done
+apt_failed=
+for release in $releases; do
+    # shellcheck disable=SC2086 # one word a process
+    set -- $pids
+    pid=$1
+    shift
+    pids=$*
+    wait "$pid" || apt_failed="$apt_failed $release"
+    cat "$work/apt-$release.log"
+done
+[ -z "$apt_failed" ] || fail "apt on Debian$apt_failed (above)"
 
 # dnf (Debian's), in an installroot of its own, the README's lines with
 # its paths: the release installed; then the rpm repository signed by
