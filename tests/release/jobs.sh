@@ -1,6 +1,6 @@
-# Runs a shell function once for each of a list of names, side by side: the
-# release checks that build several things at once (reproducible.sh,
-# upgrade_check.sh) source this file. POSIX sh: a FIFO holds one token for
+# Runs a shell function once for each of a list of names, side by side:
+# upgrade_check.sh, which builds and checks several things at once, sources
+# this file. POSIX sh: a FIFO holds one token for
 # each job that may run, and a job takes one to start and gives it back when
 # it ends.
 #
