@@ -14,8 +14,7 @@ get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 include("${root}/cmake/toolchains/HelloLinuxTargets.cmake")
 set(presets_file "${root}/cmake/presets/linux-targets.json")
 
-# Each section's lines, with @COMMA@ where the block's last line ends: a comma,
-# unless the block ends its section.
+# Each section's lines, each ending in a comma but the section's last.
 set(configure_musl "")
 set(configure_glibc "")
 set(plain_musl "")
@@ -24,7 +23,6 @@ set(package_musl "")
 set(package_glibc "")
 set(workflow_musl "")
 set(workflow_glibc "")
-set(names "")
 foreach(line IN LISTS hello_linux_targets)
     string(REGEX MATCH "^[^ ]+" triple "${line}")
     hello_linux_target("${triple}")
@@ -45,7 +43,6 @@ foreach(line IN LISTS hello_linux_targets)
                 string(APPEND description " (no stack protector)")
             endif()
         endif()
-        list(APPEND names "${name}")
         string(APPEND configure_${kind} "    { \"name\": \"${name}\", \"inherits\": \"${base}\", "
             "\"displayName\": \"${description}\", "
             "\"cacheVariables\": { \"HELLO_TARGET_TRIPLE\": \"${triple}\" } },\n")
@@ -61,7 +58,7 @@ foreach(line IN LISTS hello_linux_targets)
     endforeach()
 endforeach()
 foreach(section IN ITEMS configure plain package workflow)
-    string(REGEX REPLACE ",\n$" "@COMMA@\n" ${section} "${${section}_musl}${${section}_glibc}")
+    string(REGEX REPLACE ",\n$" "\n" ${section} "${${section}_musl}${${section}_glibc}")
 endforeach()
 
 # The file: its presets inherit the hidden ones of base.json.
@@ -75,8 +72,7 @@ foreach(section IN ITEMS configure build test package workflow)
     if(section STREQUAL "workflow")
         set(comma "")
     endif()
-    string(REPLACE "@COMMA@" "" block "${${block_section}}")
-    string(APPEND out "  \"${section}Presets\": [\n${block}  ]${comma}\n")
+    string(APPEND out "  \"${section}Presets\": [\n${${block_section}}  ]${comma}\n")
 endforeach()
 string(APPEND out "}\n")
 

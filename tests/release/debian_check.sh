@@ -135,6 +135,10 @@ as_mapper() {
     fi
 }
 
+# summary DIR FIELD: FIELD of the build's summary (successful, pass, ...).
+summary() {
+    sed -n '/^| Summary /,$p' "$1/sbuild.log" | sed -n "s/^$2: //p"
+}
 # build DIR [SBUILD-OPTION...]: sbuild's build of the source package in DIR;
 # its summary must say so.
 build() {
@@ -146,12 +150,8 @@ build() {
         tail -n 80 "$dir/sbuild.log"
         fail "sbuild failed on Debian $codename for $arch (the log: $dir/sbuild.log)"
     fi
-    sed -n '/^| Summary /,$p' "$dir/sbuild.log" | grep -q '^Status: successful' ||
+    [ "$(summary "$dir" Status)" = successful ] ||
         { tail -n 80 "$dir/sbuild.log"; fail "sbuild's build failed on Debian $codename for $arch"; }
-}
-# summary DIR FIELD: FIELD of the build's summary (pass, fail, ...).
-summary() {
-    sed -n '/^| Summary /,$p' "$1/sbuild.log" | sed -n "s/^$2: //p"
 }
 # The tools' own (their lintian, autopkgtest, ...), in the chroot; lintian
 # fails on a warning too.

@@ -28,9 +28,12 @@ printf '%s\n' "$@" | xargs -P "$(nproc)" -I '{}' sh -c '
     { cmake --preset "$1" ${2:+-G "$2"} -DBUILD_TESTING=OFF && cmake --build --preset "$1" &&
       cpack --preset "$1"; } >"build/logs/$1.log" 2>&1 ||
         { cat "build/logs/$1.log"; echo "reproducible: $1 does not build"; exit 255; }' build '{}' "$generator"
+# A preset that made no package compares nothing: that fails.
 for preset do
     mkdir -p "artefacts/$preset"
     for artefact in build/"$preset"/bin/* build/"$preset"/src/lib*.so.* build/"$preset"/hello-modules[-_]*; do
         [ ! -f "$artefact" ] || cp -p "$artefact" "artefacts/$preset/"
     done
+    ls "artefacts/$preset"/hello-modules[-_]* >/dev/null 2>&1 ||
+        { echo "reproducible: $preset made no package in build/$preset"; exit 1; }
 done
