@@ -6,13 +6,15 @@
 #
 # Each release: its codename (VERSION_CODENAME of its /etc/os-release), its
 # name in the README's table, the suite that mmdebstrap makes its root of,
-# and whether apt checks its Release file's Valid-Until date ("no" where the
-# archive's copy is past it: testing's, today).
+# whether apt checks its Release file's Valid-Until date ("no" where the
+# archive's copy is past it: testing's, today), and whether it has the
+# updates and security suites of a stable release (<suite>-updates,
+# <suite>-security), which its roots take as a new machine of it does.
 set(hello_releases
-    # codename  name     suite     Valid-Until
-    "bookworm   12       bookworm  yes"
-    "trixie     13       trixie    yes"
-    "forky      testing  testing   no")
+    # codename  name     suite     Valid-Until  updates
+    "bookworm   12       bookworm  yes          yes"
+    "trixie     13       trixie    yes          yes"
+    "forky      testing  testing   no           no")
 
 # What a release leaves out: its codename, a regular expression that the
 # names of the presets left out match, and why.

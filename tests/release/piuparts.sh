@@ -39,6 +39,8 @@ for release in "$@"; do
     options="$options -d $(echo "$line" | cut -d ' ' -f 1)"
     [ "$(echo "$line" | cut -d ' ' -f 4)" = yes ] || options="$options --no-check-valid-until"
 done
+# The releases as released: piuparts writes a release's sources as
+# "MIRROR RELEASE", which its security suite (RELEASE-security) is not.
 mirror=$("$source_tree/tools/debian-mirror")
 # A bookworm chroot takes trixie's base-files only with merged /usr; the
 # base system's own upgrade leaves debconf's tmp.ci behind.
