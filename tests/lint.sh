@@ -46,7 +46,7 @@ check clang-tidy "$clang_tidy" -p "$build" --quiet $tidy_options $sources
 check cppcheck cppcheck --project="$build/compile_commands.json" --enable=all --inconclusive \
     --std=$std --error-exitcode=1 --suppress=missingIncludeSystem --inline-suppr --quiet
 check clang-format clang-format --dry-run -Werror src/*.cpp src/*.cppm src/*.h tests/*.cpp tests/*/*.cpp bench/*.c
-check shellcheck shellcheck -s sh -x tests/*.sh tests/release/*.sh tests/tools/*.sh tests/release/piuparts/post_install_hello bench/startup .ci/run \
+check shellcheck shellcheck -s sh -x tests/*.sh tests/release/*.sh tests/tools/*.sh tests/release/piuparts/post_install_hello tests/release/install/post_install_checks bench/startup .ci/run \
     tools/install-deps tools/debian-root tools/modules-cmake tools/deb-unpack \
     .ci/job tools/binfmt tools/release tools/verify-release tools/authenticode tools/debian-mirror \
     tools/source-tarball tools/debian-source tools/presets

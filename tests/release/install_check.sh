@@ -1,100 +1,69 @@
 #!/bin/sh
-# Install check of .debs, as root on a Debian system without them (CI's: a
-# scratch root of each release, tools/debian-root --scratch): installs them
-# together; where the program's package is one of them, runs hello from PATH
-# (its transcript byte for byte) and reads its manual page; where the
-# development files' is, builds other projects against them as a user would,
-# with no hint where they are (tests/consumer_build.sh, pkg_config_build.sh);
-# then removes and purges them and checks that the file system holds the same
-# files as before. apt-get does the installing and removing, and waits for
-# the package lock that another process may hold; what the checks use (man-db,
-# the compilers and build systems) is installed first where it is missing.
+# Install check of .debs with Debian's piuparts, as root: in a chroot of
+# RELEASE made for it (tools/debian-root --piuparts: the release's minbase
+# variant, its updates, and what the checks use), piuparts installs them
+# together, removes and purges them, and fails on a file that they leave
+# behind or change, and on a process left running. Once they are installed,
+# our own checks run there (tests/release/install/post_install_checks): the
+# copyright files, hello from PATH with its transcript and manual page, and
+# other projects built against the development files. --arch ARCH: a chroot
+# of another Debian architecture, whose programs QEMU runs (tools/binfmt
+# registers it).
 #
-#   tests/release/install_check.sh PACKAGE.deb...
-#   (e.g. hello-modules_<v>_amd64.deb hello-modules-dev_<v>_amd64.deb)
+#   tests/release/install_check.sh [--arch ARCH] RELEASE PACKAGE.deb...
+#   (e.g. 13 hello-modules_<v>_amd64.deb hello-modules-dev_<v>_amd64.deb)
+#   tests/release/install_check.sh [--arch ARCH] --prepare RELEASE
+#
+# RELEASE: a codename or name of tools/releases.cmake. --prepare makes the
+# release's chroot tarball, if it is not there, and checks nothing (CI makes
+# it beside the builds).
 
 set -eu
 # shellcheck source=tests/release/lib.sh
 . "$(dirname "$0")/lib.sh"
+usage="usage: tests/release/install_check.sh [--arch ARCH] [--prepare] RELEASE [PACKAGE.deb...]"
+arch=
+if [ "${1:-}" = --arch ]; then
+    arch=${2:?$usage}
+    shift 2
+fi
+prepare=no
+if [ "${1:-}" = --prepare ]; then
+    prepare=yes
+    shift
+    [ $# -eq 1 ] || { echo "$usage" >&2; exit 2; }
+else
+    [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; }
+fi
+release=$1
+shift
 work=$(mktemp -d)
-release_work=$work
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-    echo "install check: $*"
-    exit 1
-}
+# What the checks use: man-db, the compilers and build systems.
+tools=man-db,g++,cmake,make,pkgconf,meson
+line=$(cmake -D RELEASE="$release" -D RELEASES=ON -P "$source_tree/tools/matrix.cmake")
+codename=$(echo "$line" | cut -d ' ' -f 1)
+options="-d $codename"
+[ "$(echo "$line" | cut -d ' ' -f 4)" = yes ] || options="$options --no-check-valid-until"
+[ -z "$arch" ] || options="$options --arch $arch"
+tarball=$("$source_tree/tools/debian-root" --piuparts "$tools" ${arch:+--arch "$arch"} "$release")
+[ "$prepare" = no ] || exit 0
 
-packages=
+mkdir "$work/scripts"
+cp "$release_dir/install/post_install_checks" "$work/scripts/"
+tar -C "$source_tree" -cf "$work/scripts/post_checks.tar" tests
 debs=
-program=no
-development=no
 for deb do
-    package=$(dpkg-deb -f "$deb" Package)
-    packages="$packages $package"
-    case $deb in /*) ;; *) deb=./$deb ;; esac
-    debs="$debs $deb"
-    case $package in
-    *-dev) development=yes ;;
-    *) program=yes ;;
-    esac
-    case $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) in
-    '' | not-installed) ;;
-    *) fail "$package is on the system already" ;;
-    esac
-done
-if [ $program = yes ] && ! command -v man >/dev/null; then
-    release_apt install --no-install-recommends man-db
-fi
-if [ $development = yes ]; then
-    for tool in c++ cmake make pkg-config meson; do
-        command -v $tool >/dev/null ||
-            { release_apt install --no-install-recommends g++ cmake make pkgconf meson; break; }
-    done
-fi
-release_snapshot "$work/before"
-
-# shellcheck disable=SC2086 # one word a package file
-release_apt install --no-install-recommends $debs
-# Whatever fails from here on, the packages do not stay behind.
-# shellcheck disable=SC2086 # one word a package
-trap 'release_apt purge $packages 2>/dev/null; rm -rf "$work"' EXIT
-for package in $packages; do
-    [ -f "/usr/share/doc/$package/copyright" ] || fail "$package has no copyright file"
-done
-if [ $program = yes ]; then
-    [ "$(command -v hello)" = /usr/bin/hello ] || fail "hello is not /usr/bin/hello"
-    (cd / && release_transcript "$golden" env -i PATH=/usr/bin:/bin hello) ||
-        fail "hello does not write its transcript (above)"
-    [ "$(man -w hello)" = /usr/share/man/man1/hello.1.gz ] || fail "man finds no hello(1)"
-    release_manual /usr/share/man/man1/hello.1.gz || fail "hello(1) does not render cleanly (above)"
-    echo "install check: hello runs from PATH, with its manual page"
-fi
-if [ $development = yes ]; then
-    sh "$tests_dir/consumer_build.sh" cmake /usr "$work/consumer" "$golden" "Unix Makefiles" consumer -- ||
-        fail "the CMake project does not build against the development files"
-    sh "$tests_dir/pkg_config_build.sh" cmake /usr "$work/pkg-config" "$golden" c++ ||
-        fail "the pkg-config projects do not build against the development files"
-    echo "install check: other projects build against the development files with $(cmake --version | head -n 1), $(c++ --version | head -n 1), meson $(meson --version)"
-fi
-
-# shellcheck disable=SC2086 # one word a package
-release_apt remove $packages
-release_snapshot "$work/removed"
-# A package with no configuration files is gone once removed; apt-get knows
-# no such package then, so only a known one is purged.
-for package in $packages; do
-    if dpkg-query -W "$package" >/dev/null 2>&1; then
-        release_apt purge "$package" || fail "apt-get purge $package failed"
-    fi
-done
-release_snapshot "$work/purged"
-trap 'rm -rf "$work"' EXIT
-for package in $packages; do
-    dpkg-query -W "$package" >/dev/null 2>&1 && fail "dpkg still knows $package"
-done
-for state in removed purged; do
-    diff "$work/before" "$work/$state" >"$work/diff" ||
-        fail "files differ after the packages are $state:$(echo; cat "$work/diff")"
-done
-echo "install check:$packages install on Debian $(cat /etc/debian_version), and leave nothing behind"
+    debs="$debs $(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")"
+    dpkg-deb -f "$deb" Package
+done >"$work/scripts/post_packages"
+# The chroot keeps the tarball's sources: the release with its updates.
+# Any install there leaves debconf's working folder tmp.ci (apt's hook,
+# dpkg-preconfigure, makes it), which is not the packages' doing.
+# shellcheck disable=SC2086 # $options and $debs are lists
+piuparts $options --basetgz "$tarball" --keep-sources-list --no-upgrade-test \
+    --ignore=/var/cache/debconf/tmp.ci/ --scriptsdir "$work/scripts" --tmpdir "$work" $debs \
+    >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+# What the checks said, and piuparts's verdict.
+grep -E '^  (PASS|FAIL)|(PASS|FAIL): ' "$work/log" | sed 's/^[0-9.ms]* [A-Z]*: //; s/^  //'
