@@ -59,8 +59,10 @@ flip() {
 }
 
 server_pid=
+rebuild_pid=
 cleanup() {
     [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || :
+    [ -z "$rebuild_pid" ] || kill "$rebuild_pid" 2>/dev/null || :
     for home in "$work"/keys*/gnupg "$work"/keys-expired "$work"/keys-certify "$work"/user-gnupg; do
         [ ! -d "$home" ] || gpgconf --homedir "$home" --kill gpg-agent 2>/dev/null || :
     done
@@ -303,6 +305,35 @@ expired is expired
 edited-after-good BADSIG|Message has been manipulated
 EOF
 }
+# Built again from the release's own source, in fresh roots: the same bytes.
+# Then a release whose .deb is not what its source builds, its sums signed
+# anew: the rebuild tells.
+# It runs beside the checks below, which take other roots; its report
+# comes last.
+rebuild_checks() {
+    echo "=== rebuilt from the release's source"
+    "$source_tree/tools/verify-release" --keyring "$new/$release_name.gpg" "$new" default windows-x86 \
+        >"$work/rebuild-verify.log" 2>&1 || { cat "$work/rebuild-verify.log"; fail "tools/verify-release"; }
+    grep -e '^same:' -e '^verify-release:' "$work/rebuild-verify.log"
+    altered=$work/altered
+    cp -a "$new" "$altered"
+    deb=$(sed -n "s/^default: .* \(${release_name}_[^ ]*_amd64\.deb\).*/\1/p" "$altered/PRESETS")
+    printf 'x' >>"$altered/$deb"
+    (cd "$altered" && sed "s|^[0-9a-f]*  $deb\$|$(sha256sum "$deb")|" SHA256SUMS >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
+    gpg --homedir "$work/keys/gnupg" --batch --quiet --yes --armor --detach-sign -o "$altered/SHA256SUMS.asc" \
+        "$altered/SHA256SUMS"
+    expect_failure "$work/verify-altered.log" "apt/'s $deb is not the release's" \
+        "a release whose apt pool holds another .deb: tools/verify-release" \
+        "$source_tree/tools/verify-release" --keyring "$new/$release_name.gpg" "$altered" default
+    echo "a release whose apt pool holds another $deb: tools/verify-release fails"
+    cp "$altered/$deb" "$(find "$altered/apt/pool" -name "$deb")"
+    expect_failure "$work/verify-altered.log" "DIFFERS: $deb" "a release of another .deb: tools/verify-release" \
+        "$source_tree/tools/verify-release" --keyring "$new/$release_name.gpg" "$altered" default
+    echo "a release whose $deb its source does not build: tools/verify-release fails (DIFFERS: $deb)"
+}
+rebuild_checks >"$work/rebuild.log" 2>&1 &
+rebuild_pid=$!
+
 # The releases side by side, each in fresh roots of its own; their reports
 # in the releases' order.
 pids=
@@ -459,26 +490,6 @@ for zip in "$new"/*.zip; do
 done
 echo "installers and the programs of the .zips: osslsigncode verify passes each; a flipped byte fails"
 
-# Built again from the release's own source, in fresh roots: the same bytes.
-# Then a release whose .deb is not what its source builds, its sums signed
-# anew: the rebuild tells.
-echo "=== rebuilt from the release's source"
-"$source_tree/tools/verify-release" --keyring "$new/$release_name.gpg" "$new" default windows-x86 \
-    >"$work/verify.log" 2>&1 || { cat "$work/verify.log"; fail "tools/verify-release"; }
-grep -e '^same:' -e '^verify-release:' "$work/verify.log"
-altered=$work/altered
-cp -a "$new" "$altered"
-deb=$(sed -n "s/^default: .* \(${release_name}_[^ ]*_amd64\.deb\).*/\1/p" "$altered/PRESETS")
-printf 'x' >>"$altered/$deb"
-(cd "$altered" && sed "s|^[0-9a-f]*  $deb\$|$(sha256sum "$deb")|" SHA256SUMS >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS)
-gpg --homedir "$work/keys/gnupg" --batch --quiet --yes --armor --detach-sign -o "$altered/SHA256SUMS.asc" \
-    "$altered/SHA256SUMS"
-expect_failure "$work/verify-altered.log" "apt/'s $deb is not the release's" \
-    "a release whose apt pool holds another .deb: tools/verify-release" \
-    "$source_tree/tools/verify-release" --keyring "$new/$release_name.gpg" "$altered" default
-echo "a release whose apt pool holds another $deb: tools/verify-release fails"
-cp "$altered/$deb" "$(find "$altered/apt/pool" -name "$deb")"
-expect_failure "$work/verify-altered.log" "DIFFERS: $deb" "a release of another .deb: tools/verify-release" \
-    "$source_tree/tools/verify-release" --keyring "$new/$release_name.gpg" "$altered" default
-echo "a release whose $deb its source does not build: tools/verify-release fails (DIFFERS: $deb)"
+wait "$rebuild_pid" || { cat "$work/rebuild.log"; fail "the rebuild from the release's source (above)"; }
+cat "$work/rebuild.log"
 echo "repository check: passed"
