@@ -19,15 +19,19 @@ if [ "${1:-}" != --inside ]; then
     trap 'rm -rf "$work"' EXIT
     unshare --mount --propagation private sh "$0" --inside "$work"
     # The roots, as made from this machine's sources: a stable release's
-    # (updates yes in tools/releases.cmake) with its updates and security
-    # suites, another's with neither.
-    security=$(tools/debian-mirror --security)
+    # (updates yes in tools/releases.cmake) with its updates suite, and its
+    # security suite where the sources name the security archive; another's
+    # with neither.
+    security=$(tools/debian-mirror --security 2>/dev/null) || security=
     cmake -D RELEASES=ON -P tools/matrix.cmake | while read -r codename name suite _ updates; do
         tools/debian-root --scratch "$name" cat /etc/apt/sources.list >"$work/sources"
-        if [ "$updates" = yes ]; then
+        if [ "$updates" = yes ] && [ -n "$security" ]; then
             what="its updates and security suites"
             grep -qx "deb .* $suite-updates main" "$work/sources" &&
                 grep -qx "deb $security $suite-security main" "$work/sources"
+        elif [ "$updates" = yes ]; then
+            what="its updates suite and, as the sources name no security archive, no security suite"
+            grep -qx "deb .* $suite-updates main" "$work/sources" && ! grep -q -- '-security' "$work/sources"
         else
             what="no stable release's suites"
             ! grep -q -- '-security\|-updates' "$work/sources"
