@@ -65,5 +65,8 @@ done >"$work/scripts/post_packages"
 piuparts $options --basetgz "$tarball" --keep-sources-list --no-upgrade-test \
     --ignore=/var/cache/debconf/tmp.ci/ --scriptsdir "$work/scripts" --tmpdir "$work" $debs \
     >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
-# What the checks said, and piuparts's verdict.
+# What the checks said, and piuparts's verdict; piuparts passes as well
+# where it ran no script (one it did not take for post_install's).
 grep -E '^  (PASS|FAIL)|(PASS|FAIL): ' "$work/log" | sed 's/^[0-9.ms]* [A-Z]*: //; s/^  //'
+grep -q '^  PASS: the install checks ran$' "$work/log" ||
+    { cat "$work/log"; echo "install check: piuparts ran no tests/release/install/post_install_checks (the log: above)"; exit 1; }

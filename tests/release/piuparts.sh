@@ -49,5 +49,11 @@ piuparts $options --merged-usr --ignore=/var/cache/debconf/tmp.ci/ \
     --mirror "$mirror" --scriptsdir "$work" \
     --bindmount "$work/repo" --extra-repo "deb [trusted=yes] file://$work/repo ./" \
     --tmpdir "$work" $debs >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
-# What the checks said, and piuparts's verdicts.
+# What the checks said, and piuparts's verdicts; piuparts passes as well
+# where it ran no script, so hello's transcript must have been checked after
+# the install and, with a release to upgrade to, after the upgrade.
 grep -E '^  (hello writes|the reference|FAIL)|(PASS|FAIL): ' "$work/log" | sed 's/^[0-9.ms]* [A-Z]*: //; s/^  //'
+for phase in install ${2:+distupgrade}; do
+    grep -q "^  hello writes its transcript on .* ($phase)\$" "$work/log" ||
+        { cat "$work/log"; echo "piuparts check: hello's transcript was not checked after the $phase (the log: above)"; exit 1; }
+done

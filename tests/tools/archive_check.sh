@@ -23,7 +23,9 @@ if [ "${1:-}" != --inside ]; then
     # security suite where the sources name the security archive; another's
     # with neither.
     security=$(tools/debian-mirror --security 2>/dev/null) || security=
-    cmake -D RELEASES=ON -P tools/matrix.cmake | while read -r codename name suite _ updates; do
+    releases=$(cmake -D RELEASES=ON -P tools/matrix.cmake)
+    [ -n "$releases" ] || { echo "FAIL: tools/matrix.cmake names no release"; exit 1; }
+    echo "$releases" | while read -r codename name suite _ updates; do
         tools/debian-root --scratch "$name" cat /etc/apt/sources.list >"$work/sources"
         if [ "$updates" = yes ] && [ -n "$security" ]; then
             what="its updates and security suites"
