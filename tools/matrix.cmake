@@ -8,9 +8,9 @@
 # its name and "yes" or "no" for each release. With README=ON, the README's
 # table of presets, in Markdown (tests/readme_presets.sh checks it). With
 # RELEASES=ON, the releases' lines of the table instead (codename, name,
-# suite, Valid-Until, updates), or the one of RELEASE. With HOSTS=ON, the lines of
-# tools/releases.cmake's hello_hosts (codename, architecture, presets), each
-# preset checked to run there. With PACKAGES=ON, a line for each package
+# suite, Valid-Until, updates), or the one of RELEASE. With HOSTS=ON, the
+# lines of tools/releases.cmake's hello_hosts (codename, architecture,
+# presets), each preset checked to run there. With PACKAGES=ON, a line for each package
 # preset: its name, the name of the first release that runs its
 # configuration (where CI makes its packages; "-" for none on this build
 # machine), and "publish", or "leave" and why, as packaging/publish.cmake

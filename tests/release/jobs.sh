@@ -1,8 +1,7 @@
 # Runs a shell function once for each of a list of names, side by side:
 # upgrade_check.sh, which builds and checks several things at once, sources
-# this file. POSIX sh: a FIFO holds one token for
-# each job that may run, and a job takes one to start and gives it back when
-# it ends.
+# this file. POSIX sh: a FIFO holds one token for each job that may run, and
+# a job takes one to start and gives it back when it ends.
 #
 #   run_jobs TITLE LOG-DIR FUNCTION NAME...
 #

@@ -52,7 +52,6 @@ release_manual() {
         { cat "$release_work/manual.log"; return 1; }
 }
 
-
 # release_wine COMMAND...: COMMAND (wine, wineserver) in the prefix
 # $wine_prefix of architecture $wine_arch, with $wine_home as its home,
 # silent, with the toolchain's overrides; on the X display $wine_display

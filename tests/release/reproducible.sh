@@ -6,9 +6,10 @@
 # the locale, the umask, the home, the file order, the kernel's name, the
 # number of CPUs, the environment, PATH) and what it does not, which the
 # build script varies itself: Ninja against Makefiles, and as root the user
-# (nobody builds the first). Then each preset's artefacts (the programs and DLLs in bin/, the
-# shared modules, the packages) are compared byte for byte; reprotest shows
-# diffoscope's report of any that differ. Exit status 1 if any differs.
+# (nobody builds the first). Then each preset's artefacts (the programs and
+# DLLs in bin/, the shared modules, the packages) are compared byte for
+# byte; reprotest shows diffoscope's report of any that differ. Exit status
+# 1 if any differs.
 #
 #   tests/release/reproducible.sh [WORK-FOLDER|- [PRESET...]]     (-: a temporary one)
 #
